@@ -1,0 +1,32 @@
+# The language level, the warnings, and the tools that keep rebuilds short.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+# Records are filled with designated initialisers that leave members at their defaults.
+add_compile_options(-Wno-missing-field-initializers)
+# g++ 12 reports overlaps and overflows inside std::string and std::vector that are not there.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+# No fused multiply-add: a play replays to the last bit on every processor.
+add_compile_options(-ffp-contract=off -fno-semantic-interposition)
+
+# Classes register themselves when their library loads, so a library counts even if no symbol of it is named.
+add_link_options(LINKER:--no-as-needed)
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  add_compile_options(-fpch-preprocess)
+endif()

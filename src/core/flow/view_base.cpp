@@ -1,0 +1,7 @@
+#include "core/flow/view_base.h"
+
+namespace vantric {
+
+ENGINE_DESCRIBE(ViewBase, Initialize, Show, Hide)
+
+}  // namespace vantric

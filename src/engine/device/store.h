@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/value.h"
+
+namespace engine {
+
+/// Settings that outlast a run: ints, floats and texts by key. They are read and written in memory; Save commits
+/// them, and so do pausing and quitting. A key that holds another kind of value reads as the fallback.
+class Store {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetText(std::string_view key, std::string_view fallback = {});
+    /// Whatever the key holds; null when there is nothing.
+    static Value Get(std::string_view key);
+    static bool Has(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetText(std::string_view key, std::string_view value);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// Commits every change since the last save, or none. A failure is logged, and the next save tries again.
+    static void Save();
+};
+
+}  // namespace engine

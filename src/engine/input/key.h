@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/reflect/describe.h"
+
+// clang-format off
+#define ENGINE_DETAIL_KEYS                                                                                  \
+    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,                     \
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,                         \
+    Space, Return, Escape, Tab, Backspace, Delete, Home, End, LeftArrow, RightArrow, UpArrow, DownArrow,    \
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt
+// clang-format on
+
+namespace engine {
+
+enum class Key { ENGINE_DETAIL_KEYS, Count };
+ENGINE_ENUM(Key, ENGINE_DETAIL_KEYS)
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/reflect/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/error.h"
+#include "engine/reflect/text.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t DeepestNesting = 256;
+
+/// Builds a Value from the parser's events.
+class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Value Result;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override {
+        _open.back().Entries.emplace_back(std::move(name), Value());
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        constexpr size_t longest = 200;
+        const std::string_view message = error.what();
+        throw DataError(std::string(message.substr(message.find(' ') + 1, longest)));
+    }
+
+private:
+    /// A list or record whose end has not been read yet.
+    struct Container {
+        bool IsRecord = false;
+        Value::List Items;
+        Value::Record Entries;
+    };
+
+    bool Add(Value value) {
+        if (_open.empty()) {
+            Result = std::move(value);
+        } else if (_open.back().IsRecord) {
+            _open.back().Entries.back().second = std::move(value);
+        } else {
+            _open.back().Items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    bool Open(bool isRecord) {
+        if (_open.size() == DeepestNesting) throw DataError(Format("nested more than {0} deep", DeepestNesting));
+        _open.push_back({isRecord});
+        return true;
+    }
+
+    bool Close() {
+        Container closed = std::move(_open.back());
+        _open.pop_back();
+        return closed.IsRecord ? Add(std::move(closed.Entries)) : Add(std::move(closed.Items));
+    }
+
+    std::vector<Container> _open;
+};
+
+std::string Quote(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <class Number>
+std::string WriteNumber(Number number) {
+    return std::isfinite(number) ? ToText(number) : "null";
+}
+
+template <class Items, class Write>
+std::string WriteAll(const Items& items, Write write) {
+    std::vector<std::string> texts;
+    for (const auto& item : items) texts.push_back(write(item));
+    return Join(texts, ",");
+}
+
+std::string WriteEntry(const std::pair<std::string, Value>& entry) {
+    return Quote(entry.first) + ":" + ToJson(entry.second);
+}
+
+std::string WriteFloats(const Value::Floats& floats) {
+    return WriteAll(std::span(floats.Items).first(floats.Count), WriteNumber<float>);
+}
+
+}  // namespace
+
+Value ParseJson(std::string_view text) {
+    ValueBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.Result);
+}
+
+std::string ToJson(const Value& value) {
+    switch (value.GetKind()) {
+        case Value::Kind::Null: break;
+        case Value::Kind::Bool: return value.AsBool() ? "true" : "false";
+        case Value::Kind::Integer: return ToText(value.AsInteger());
+        case Value::Kind::Float: return WriteNumber(value.AsFloat());
+        case Value::Kind::Double: return WriteNumber(value.AsDouble());
+        case Value::Kind::Text: return Quote(value.AsText());
+        case Value::Kind::Floats: return "[" + WriteFloats(value.AsFloats(0, 4)) + "]";
+        case Value::Kind::List: return "[" + WriteAll(value.AsList(), ToJson) + "]";
+        case Value::Kind::Record: return "{" + WriteAll(value.AsRecord(), WriteEntry) + "}";
+        case Value::Kind::Reference: return value.AsReference() ? Quote(value.AsReference()->Path()) : "null";
+    }
+    return "null";
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/reflect/ref.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/reflect/error.h"
+
+namespace engine {
+
+void ThrowMissingReference(const std::type_info& type, bool wasSet) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    throw Error(wasSet ? "used a destroyed " + name : "used an empty reference to " + name);
+}
+
+}  // namespace engine

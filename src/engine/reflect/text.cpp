@@ -1,0 +1,127 @@
+#include "engine/reflect/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/reflect/error.h"
+
+namespace engine {
+namespace {
+
+template <class... Arguments>
+std::string Print(Arguments... arguments) {
+    char digits[400];
+    return {digits, std::to_chars(digits, std::end(digits), arguments...).ptr};
+}
+
+template <class Number>
+std::string PrintShortest(Number number) {
+    if (number == 0) return "0";
+    const bool isEveryday = std::abs(number) >= 1e-5 && std::abs(number) < 1e15;
+    return isEveryday ? Print(number, std::chars_format::fixed) : Print(number);
+}
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+template <class Number>
+Number Parse(std::string_view text) {
+    const std::optional<Number> number = TryParse<Number>(text);
+    if (!number) throw DataError(Format("\"{0}\" is not a number of the kind needed", text));
+    return *number;
+}
+
+}  // namespace
+
+std::string ToText(float number) {
+    return PrintShortest(number);
+}
+std::string ToText(double number) {
+    return PrintShortest(number);
+}
+
+std::string ToFixed(double number, int decimals) {
+    const std::string text = Print(number, std::chars_format::fixed, std::clamp(decimals, 0, 20));
+    const bool isNegativeZero = text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos;
+    return isNegativeZero ? text.substr(1) : text;
+}
+
+std::optional<int> TryParseInt(std::string_view text) {
+    return TryParse<int>(text);
+}
+std::optional<int64_t> TryParseInt64(std::string_view text) {
+    return TryParse<int64_t>(text);
+}
+std::optional<float> TryParseFloat(std::string_view text) {
+    return TryParse<float>(text);
+}
+int ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+float ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+
+std::string FormatTexts(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string result;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const std::string_view rest = pattern.substr(at);
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            result += pattern[at++];
+        } else if (rest[0] != '{' && rest[0] != '}') {
+            result += rest[0];
+        } else {
+            const size_t close = rest.find('}');
+            const bool isField = rest[0] == '{' && close != std::string_view::npos;
+            const auto index = isField ? TryParse<size_t>(rest.substr(1, close - 1)) : std::nullopt;
+            if (!index || *index >= arguments.size()) throw DataError("bad format \"" + std::string(pattern) + "\"");
+            result += arguments[*index];
+            at += close;
+        }
+    }
+    return result;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view spaces = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(spaces), text.size()));
+    return text.substr(0, text.find_last_not_of(spaces) + 1);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(std::span<const std::string> pieces, std::string_view separator) {
+    std::string result;
+    for (const std::string& piece : pieces) {
+        if (&piece != pieces.data()) result += separator;
+        result += piece;
+    }
+    return result;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Numbers and texts, the same in every locale.
+namespace engine {
+
+// The shortest text that reads back as the same number.
+std::string ToText(float number);
+std::string ToText(double number);
+
+template <std::integral T>
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string ToText(T number) {
+    return std::to_string(number);
+}
+
+inline std::string ToText(std::string_view text) {
+    return std::string(text);
+}
+
+/// With exactly `decimals` digits after the point.
+std::string ToFixed(double number, int decimals);
+
+// The whole text, but for spaces around it, must be the number.
+std::optional<int> TryParseInt(std::string_view text);
+std::optional<int64_t> TryParseInt64(std::string_view text);
+std::optional<float> TryParseFloat(std::string_view text);
+// These throw where the forms above give nothing.
+int ParseInt(std::string_view text);
+float ParseFloat(std::string_view text);
+
+/// Replaces "{0}", "{1}"... by the arguments, and "{{" and "}}" by braces. A stray brace or index throws.
+std::string FormatTexts(std::string_view pattern, std::span<const std::string> arguments);
+
+template <class... Arguments>
+std::string Format(std::string_view pattern, const Arguments&... arguments) {
+    const std::initializer_list<std::string> texts = {ToText(arguments)...};
+    return FormatTexts(pattern, texts);
+}
+
+std::string_view Trim(std::string_view text);
+/// Keeps empty pieces: n separators give n + 1 pieces.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace engine

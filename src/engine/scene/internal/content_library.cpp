@@ -1,0 +1,187 @@
+#include "engine/scene/internal/content_library.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/reflect/json.h"
+#include "engine/reflect/text.h"
+#include "engine/scene/internal/hierarchy_builder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Files may refer to files that refer to files, but not until the stack overflows.
+constexpr int DeepestLoad = 64;
+
+std::map<std::string, AssetImporter::Import>& Importers() {
+    static std::map<std::string, AssetImporter::Import> importers;
+    return importers;
+}
+
+void RequireInsideContent(std::string_view name) {
+    for (const std::string& step : Split(name, '/')) {
+        if (step.empty() || step == "." || step == ".." || step.find('\0') != std::string::npos) {
+            throw DataError(Format("\"@{0}\" is not a name inside the content folder", name));
+        }
+    }
+}
+
+/// False also for a link that leads out of the folder.
+bool IsFileWithin(const fs::path& file, const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return false;
+    const fs::path relative = fs::relative(file, folder, error);
+    return !error && *relative.begin() != "..";
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || fs::is_directory(file, error)) throw ContentError(file, "cannot be read");
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+/// Calls `read`; an error from it learns the file's name, unless it comes from another file and knows its own.
+template <class Read>
+decltype(auto) ReadWithinFile(const std::string& file, Read read) {
+    try {
+        return read();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const Error& error) {
+        throw ContentError(file, error.what());
+    }
+}
+
+Asset& Import(const std::string& name, const fs::path& file) {
+    Asset& asset = AdoptAsset(ReadWithinFile(file, [&] { return Importers().at(file.extension())(ReadFile(file)); }));
+    asset.MarkShared(name);
+    return asset;
+}
+
+}  // namespace
+
+AssetImporter::AssetImporter(std::string extension, Import import) {
+    Importers()[std::move(extension)] = import;
+}
+
+std::optional<fs::path> ContentLibrary::Locate(std::string_view name) const {
+    RequireInsideContent(name);
+    for (const std::string& folder : World::Current().Options().ContentFolders) {
+        const std::string stem = fs::path(folder) / name;
+        if (IsFileWithin(stem + ".json", folder)) return stem + ".json";
+        for (const auto& [extension, import] : Importers()) {
+            if (IsFileWithin(stem + extension, folder)) return stem + extension;
+            if (stem.ends_with(extension) && IsFileWithin(stem, folder)) return stem;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ContentLibrary::ListTexts(std::string_view folder) const {
+    RequireInsideContent(folder);
+    std::set<std::string> names;
+    for (const std::string& root : World::Current().Options().ContentFolders) {
+        std::error_code absent;
+        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(root) / folder, absent)) {
+            if (file.extension() == ".txt" && IsFileWithin(file, root)) {
+                names.insert(file.lexically_relative(root).replace_extension());
+            }
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+fs::path ContentLibrary::Require(std::string_view name) const {
+    std::optional<fs::path> file = Locate(name);
+    if (!file) throw DataError(Format("there is no content file for \"@{0}\"", name));
+    return std::move(*file);
+}
+
+Object& ContentLibrary::Load(std::string_view nameView) {
+    if (const auto known = _loaded.find(nameView); known != _loaded.end() && known->second) return *known->second;
+    const std::string name(nameView);
+    const fs::path file = Require(name);
+    if (file.extension() != ".json") return *(_loaded[name] = Import(name, file));
+
+    if (_loadDepth == DeepestLoad) throw DataError("files refer to one another too deeply");
+    const Document& document = OpenFile(file);
+    ++_loadDepth;
+    try {
+        Object& loaded = document.Root.Find("class") ? LoadAsset(name, document) : LoadTemplate(name, document);
+        --_loadDepth;
+        return loaded;
+    } catch (...) {
+        --_loadDepth;
+        _loaded.erase(name);
+        throw;
+    }
+}
+
+// Both enter the cache before they are filled, so that files may refer to each other.
+Object& ContentLibrary::LoadAsset(const std::string& name, const Document& document) {
+    return ReadWithinFile(document.File, [&]() -> Asset& {
+        Asset& asset = AdoptAsset(ClassNamedIn(document.Root, Asset::StaticClass()).Create<Asset>());
+        asset.MarkShared(name);
+        _loaded[name] = asset;
+        FillAsset(asset, document.Root, DocumentResolver());
+        return asset;
+    });
+}
+
+Object& ContentLibrary::LoadTemplate(const std::string& name, const Document& document) {
+    HierarchyBuilder builder;
+    SceneObject& root = builder.BuildTemplate(name, document);
+    _loaded[name] = root;
+    builder.Finish();
+    return root;
+}
+
+const Document& ContentLibrary::Open(std::string_view name) {
+    if (const auto known = _documentsByName.find(name); known != _documentsByName.end()) return *known->second;
+    return *(_documentsByName[std::string(name)] = &OpenFile(Require(name)));
+}
+
+const Document& ContentLibrary::OpenFile(const fs::path& file) {
+    const Document*& document = _documentsByFile[file];
+    if (!document) document = &Parse(file, ReadFile(file));
+    return *document;
+}
+
+const Document& ContentLibrary::Parse(std::string file, std::string_view text) {
+    Value root = ReadWithinFile(file, [&] { return ParseJson(text); });
+    return _documents.emplace_back(Document{std::move(file), std::move(root)});
+}
+
+Object& ContentLibrary::ShareInlineAsset(const Value& record, const ClassInfo& wanted) {
+    if (const Ref<Object> known = _inlineAssets[&record]) return *known;
+    auto& asset = static_cast<Asset&>(DocumentResolver().PathResolver::ReadInlineAsset(record, wanted));
+    asset.MarkShared();
+    _inlineAssets[&record] = asset;
+    return asset;
+}
+
+Object& DocumentResolver::ReadInlineAsset(const Value& record, const ClassInfo& wanted) const {
+    return GetSystem<ContentLibrary>().ShareInlineAsset(record, wanted);
+}
+
+SceneObject* DocumentResolver::FindTop(std::string_view name) const {
+    if (_templateRoot) {
+        const Ref<Transform> child = _templateRoot->GetTransform().Find(name);
+        return name.empty() ? _templateRoot : child ? &child->GetSceneObject() : nullptr;
+    }
+    const auto found = std::ranges::find(_tops, name, &SceneObject::Name);
+    return found == _tops.end() ? nullptr : *found;
+}
+
+void FillAsset(Asset& asset, const Value& record, const Resolver& resolver) {
+    asset.GetClass().ReadFields(SelfOf(asset), record, resolver);
+    asset.AfterLoad();
+}
+
+}  // namespace engine

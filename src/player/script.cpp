@@ -1,0 +1,177 @@
+#include "player/script.h"
+
+#include <iostream>
+#include <map>
+
+#include "engine/input/input.h"
+#include "engine/reflect/json.h"
+#include "player/script_values.h"
+
+namespace player {
+namespace {
+
+using engine::DataError;
+using engine::Format;
+using engine::Trim;
+using engine::Value;
+using TextPair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::string_view Spaces = " \t";
+
+TextPair SplitAt(std::string_view text, size_t position) {
+    position = std::min(position, text.size());
+    return {Trim(text.substr(0, position)), Trim(text.substr(position))};
+}
+
+TextPair SplitFirstWord(std::string_view text) {
+    return SplitAt(text, text.find_first_of(Spaces));
+}
+TextPair SplitLastWord(std::string_view text) {
+    return SplitAt(text, text.find_last_of(Spaces) + 1);
+}
+
+/// Splits "VALUE rest". Names of objects may hold spaces, so the value ends at the first space after its member.
+TextPair SplitValue(std::string_view text) {
+    if (text.starts_with("store:")) return SplitFirstWord(text);
+    for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        const size_t end = text.find_first_of(" \t/#", dot);
+        const bool isMember = dot + 1 < text.size() && (std::isalpha(text[dot + 1] & 0x7F) || text[dot + 1] == '_');
+        if (isMember && (end == std::string_view::npos || Spaces.find(text[end]) != std::string_view::npos)) {
+            return SplitAt(text, end);
+        }
+    }
+    throw DataError("expected TARGET.Member or store:KEY");
+}
+
+/// Reads "JSON [TOLERANCE]".
+std::pair<Value, double> ReadExpectation(std::string_view text) {
+    const auto [json, lastWord] = SplitLastWord(text);
+    const std::optional<float> tolerance = engine::TryParseFloat(lastWord);
+    if (json.empty() || !tolerance) return {engine::ParseJson(text), 0};
+    return {engine::ParseJson(json), *tolerance};
+}
+
+int ReadFrameCount(std::string_view text) {
+    const int count = engine::ParseInt(text);
+    if (count < 0) throw DataError("the number of frames cannot be negative");
+    return count;
+}
+
+engine::Key ReadKey(std::string_view name) {
+    const auto isSameLetter = [](char a, char b) { return std::tolower(a & 0x7F) == std::tolower(b & 0x7F); };
+    // "Left" and "1" serve for "LeftArrow" and "Digit1".
+    for (const std::string& spelling : {std::string(name), Format("{0}Arrow", name), Format("Digit{0}", name)}) {
+        for (const engine::Enumerator& key : EnumeratorsOf(engine::Key())) {
+            if (std::ranges::equal(key.Name, spelling, isSameLetter)) return static_cast<engine::Key>(key.Number);
+        }
+    }
+    throw DataError(Format("there is no key \"{0}\"", name));
+}
+
+std::string DescribeMismatch(std::string_view name, const Value& expected) {
+    return Format("expected {0}, found {1}", engine::ToJson(expected), engine::ToJson(ReadValue(name)));
+}
+
+/// While waiting, a target that is not there yet is just a value that is not yet as expected.
+bool IsReached(std::string_view name, const Value& expected) {
+    try {
+        return ValueEquals(name, expected, 0);
+    } catch (const engine::Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::function<bool()> runFrame, std::ostream& output)
+    : _runFrame(std::move(runFrame)), _output(output) {}
+
+bool ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+    std::string text;
+    for (int number = 1; !_hasEnded && std::getline(script, text); ++number) {
+        const std::string_view line = Trim(text);
+        try {
+            if (!line.empty() && !line.starts_with("//")) Execute(line);
+        } catch (const std::exception& error) {
+            engine::Log::Error(Format("{0}:{1}: {2}: {3}", scriptName, number, line, error.what()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScriptRunner::Execute(std::string_view line) {
+    static const std::map<std::string_view, void (ScriptRunner::*)(std::string_view)> commands{
+        {"step", &ScriptRunner::Step},    {"until", &ScriptRunner::Until},     {"press", &ScriptRunner::Press},
+        {"move", &ScriptRunner::Move},    {"release", &ScriptRunner::Release}, {"key", &ScriptRunner::Key},
+        {"call", &ScriptRunner::Call},    {"set", &ScriptRunner::Set},         {"print", &ScriptRunner::Print},
+        {"expect", &ScriptRunner::Expect}};
+
+    const auto [name, arguments] = SplitFirstWord(line);
+    const auto command = commands.find(name);
+    if (command == commands.end()) throw DataError(Format("unknown command \"{0}\"", name));
+    (this->*command->second)(arguments);
+}
+
+void ScriptRunner::RunFrame() {
+    _hasEnded = !_runFrame();
+}
+
+void ScriptRunner::Step(std::string_view arguments) {
+    for (int left = ReadFrameCount(arguments); left > 0 && !_hasEnded; --left) RunFrame();
+}
+
+void ScriptRunner::Until(std::string_view arguments) {
+    const auto [name, rest] = SplitValue(arguments);
+    const auto [json, limit] = SplitLastWord(rest);
+    const Value expected = engine::ParseJson(json);
+    for (int left = ReadFrameCount(limit); !_hasEnded && !IsReached(name, expected); --left) {
+        if (left == 0) throw DataError(DescribeMismatch(name, expected));
+        RunFrame();
+    }
+}
+
+void ScriptRunner::Press(std::string_view arguments) {
+    Move(arguments);
+    engine::InputFeed::SetButton(engine::PointerButton::Left, true);
+}
+
+void ScriptRunner::Move(std::string_view arguments) {
+    const auto [x, y] = SplitFirstWord(arguments);
+    engine::InputFeed::MovePointer({engine::ParseFloat(x), engine::ParseFloat(y)});
+}
+
+void ScriptRunner::Release(std::string_view arguments) {
+    if (!arguments.empty()) throw DataError("release takes nothing");
+    engine::InputFeed::SetButton(engine::PointerButton::Left, false);
+}
+
+void ScriptRunner::Key(std::string_view arguments) {
+    const auto [name, direction] = SplitLastWord(arguments);
+    if (direction != "down" && direction != "up") throw DataError("expected NAME down or NAME up");
+    engine::InputFeed::SetKey(ReadKey(engine::ReplaceAll(name, " ", "")), direction == "down");
+}
+
+void ScriptRunner::Call(std::string_view arguments) {
+    const auto [name, json] = SplitValue(arguments);
+    const Value given = engine::ParseJson(json.empty() ? "[]" : json);
+    if (const auto result = MemberPath::Find(name).Call(given.AsList()))
+        _output << engine::ToJson(*result) << std::endl;
+}
+
+void ScriptRunner::Set(std::string_view arguments) {
+    const auto [name, json] = SplitValue(arguments);
+    WriteValue(name, engine::ParseJson(json));
+}
+
+void ScriptRunner::Print(std::string_view arguments) {
+    _output << engine::ToJson(ReadValue(arguments)) << std::endl;
+}
+
+void ScriptRunner::Expect(std::string_view arguments) {
+    const auto [name, rest] = SplitValue(arguments);
+    const auto [expected, tolerance] = ReadExpectation(rest);
+    if (!ValueEquals(name, expected, tolerance)) throw DataError(DescribeMismatch(name, expected));
+}
+
+}  // namespace player

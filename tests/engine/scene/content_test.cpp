@@ -1,0 +1,140 @@
+#include "engine/scene/scenes.h"
+#include "probe.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+class ContentFiles : public SceneTest {
+protected:
+    std::string ErrorOfScene(std::string_view json) {
+        try {
+            Scenes::Load(Folder().Write(Format("scene{0}.json", ++_sceneCount), json).string());
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+private:
+    int _sceneCount = 0;
+};
+
+TEST_F(ContentFiles, FieldsTakeEachWrittenForm) {
+    WriteContent("t/notes.txt", "hello");
+    const auto probe = Add<Probe>(R"("Speed": 2, "Temper": "Wild", "Tint": "#FF000080", "Mask": ["Default", "UI"],
+                                     "Ramp": [[0, 0], [1, 4, 0, 0]], "Notes": "@t/notes", "Own": null)");
+    EXPECT_EQ(probe->Speed, 2);
+    EXPECT_EQ(probe->Temper, Probe::Mood::Wild);
+    EXPECT_THAT(probe->Tint, IsColor({1, 0, 0, 0.502f}));
+    EXPECT_EQ(probe->Mask.Bits, 0b100001u);
+    EXPECT_EQ(probe->Ramp.Evaluate(0.5f), 2);
+    EXPECT_EQ(probe->Notes->Text, "hello");
+    EXPECT_FALSE(probe->Own);
+}
+
+TEST_F(ContentFiles, NestedTemplatesKeepTheirOwnPathsAndTakeOverrides) {
+    WriteContent("t/lamp.json", R"({"name": "Lamp", "tag": "Wall", "children": [
+        {"name": "Bulb", "components": [{"class": "Probe", "Own": "/", "Notes": {"Text": "inline"}}, {"class": "Probe"}]}]})");
+    WriteContent("t/street.json", R"({"children": [{"template": "@t/lamp"},
+        {"name": "Tall", "template": "@t/lamp", "overrides": {"./Bulb#Probe:1": {"Speed": 2, "Own": "/"}}}]})");
+    Load(R"({"name": "Main", "template": "@t/street", "overrides": {
+                "./Tall/Bulb#Probe:1": {"Friend": "/Other"}, "./Lamp": {"active": false, "layer": "UI"}}},
+            {"name": "Other", "components": [{"class": "Probe", "Own": "../Main/Tall"}]})");
+
+    const auto second = Get<Probe>("/Main/Tall/Bulb#Probe:1");
+    EXPECT_EQ(second->Speed, 2);
+    EXPECT_EQ(second->Own->Path(), "/Main");
+    EXPECT_EQ(second->Friend->Own->Path(), "/Main/Tall");
+    EXPECT_EQ(Get<Probe>("/Main/Tall/Bulb")->Own->Path(), "/Main/Tall");
+    EXPECT_EQ(Get<Probe>("/Main/Tall/Bulb")->Notes, Get<Probe>("/Main/Lamp/Bulb")->Notes);
+    EXPECT_THAT(FindAllWithTag("Wall"), ElementsAre(Get("/Main/Tall")));
+}
+
+TEST_F(ContentFiles, WiredCallsChooseOverloadsAndComeBeforeCodeListeners) {
+    const auto probe = Add<Probe>(R"("OnCounted": [
+        {"target": ".", "call": "Take"}, {"target": "#Probe", "call": "Take", "args": [1.5]},
+        {"target": ".#Probe", "call": "Take", "args": []}, {"target": ".", "call": "Fail"},
+        {"target": "#Probe", "call": "AddToTotal"}, {"target": ".", "set": "Speed"}, {"target": ".", "set": "Secret"},
+        {"target": ".", "set": "position", "args": [[1, 2, 3]]}])");
+    probe->OnCounted.AddListener(probe, &Probe::Poke);
+    probe->OnCounted.AddListener(probe, &Probe::Poke);
+    probe->OnPoked.AddListener([&] { probe->Note("code"); });
+    Probe::TakeDiary();
+
+    probe->OnCounted.Invoke(4);
+    EXPECT_EQ(Probe::TakeDiary(), "Probe.int4 Probe.float1.5 Probe.nothing Probe.code Probe.code");
+    EXPECT_EQ(Logged("Probe.Fail failed"), 1);
+    EXPECT_EQ(*Probe::Total, 4);
+    EXPECT_EQ(probe->Speed, 4);
+    EXPECT_EQ(probe->Secret(), 8);
+    EXPECT_THAT(probe->GetTransform().Position(), IsNear({1, 2, 3}));
+
+    Restart();
+    EXPECT_EQ(*Probe::Total, 0);
+}
+
+TEST_F(ContentFiles, EventsWiredInACircleAreStopped) {
+    Add<Probe>(R"("OnPoked": [{"target": ".", "call": "Poke"}])")->Poke();
+    EXPECT_EQ(Logged("wired in a circle"), 1);
+}
+
+TEST_F(ContentFiles, MessagesReachOperationsByName) {
+    const auto top = Load(R"({"name": "Top", "children": [{"name": "Kid", "components": [{"class": "Probe"}]}]})");
+    Probe::TakeDiary();
+    EXPECT_FALSE(top->SendMessage("Note", "hi"));
+    EXPECT_TRUE(top->BroadcastMessage("Note", "hi"));
+    EXPECT_EQ(Probe::TakeDiary(), "Kid.hi");
+}
+
+TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
+    WriteContent("t/a.json", R"({"name": "A", "children": [{"template": "@t/b"}]})");
+    WriteContent("t/b.json", R"({"template": "@t/a"})");
+    WriteContent("t/bad.json", R"({"children": [{"name": "Kid", "components": [{"class": "Probe", "Sped": 1}]}]})");
+    Folder().Write("outside.txt", "secret");
+    std::filesystem::create_symlink(Folder().Path() / "outside.txt", Folder().Path() / "content/t/link.txt");
+    const auto old = Add<Probe>();
+    const auto probe = [](std::string fields) {
+        return R"({"name": "X", "components": [{"class": "Probe", )" + fields + "}]}";
+    };
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "X", "components": [{"class": "Nope"}]})", R"(.json: /X: components[0]: unknown class "Nope")"},
+        {R"({"name": "X", "components": [{"class": "Component"}]})", "is abstract"},
+        {R"({"name": "X", "components": [{"class": "TextAsset"}]})", "is no Component"},
+        {R"({"name": "X", "colour": 1})", "/X: colour: an object has no such field"},
+        {R"({"name": "X", "position": [1, 2]})", "position: expected a list of 3 numbers, found [1,2]"},
+        {R"({"name": "X", "layer": "Moon"})", "expected a layer"},
+        {"7", "objects[0]: expected an object, found 7"},
+        {probe(R"("Slots": [{}, {"Count": 1.5}])"), "/X: Probe.Slots[1].Count: expected a whole number, found 1.5"},
+        {probe(R"("Speed": 1e99)"), "fits 32 bits"},
+        {probe(R"("Temper": "Sad")"), "expected one of Calm, Wild"},
+        {probe(R"("Secret": 1)"), "is not a stored field"},
+        {probe(R"("Friend": "./Gone")"), R"(Probe.Friend: there is no object at "./Gone")"},
+        {probe(R"("Notes": "@t/../../outside")"), "not a name inside the content folder"},
+        {probe(R"("Notes": "@t/link")"), "there is no content file"},
+        {probe(R"("OnPoked": [{"target": ".", "call": "Dance"}])"),
+         R"(OnPoked[0]: nothing on /X has a member "Dance")"},
+        {probe(R"("OnPoked": [{"target": ".", "call": "Note", "args": [1]}])"), "Note cannot take [1]"},
+        {probe(R"("OnPoked": [{"target": ".", "call": "Note"}])"), "needs \"args\""},
+        {R"({"template": "@t/a"})", R"(the template "@t/a" contains itself)"},
+        {R"({"template": "@t/bad"})", R"(t/bad.json: /Kid: Probe: class Probe has no field "Sped")"},
+        {R"({"name": "X")", "parse error at line 1"},
+        {std::string(100'000, '['), "nested more than"}};
+    for (const auto& [object, message] : cases) {
+        EXPECT_THAT(ErrorOfScene(R"({"objects": [)" + object + "]}"), HasSubstr(message));
+    }
+    EXPECT_THAT(TopObjects(), ElementsAre(Ref(&old->GetSceneObject())));
+}
+
+TEST_F(ContentFiles, TextsOfAFolderComeInOrderOfName) {
+    for (const char* name : {"b", "a", "c/d"}) WriteContent(Format("texts/{0}.txt", name), name);
+    std::vector<std::string> texts;
+    for (const auto asset : Content::LoadAllTexts("texts")) texts.push_back(asset->Text);
+    EXPECT_THAT(texts, ElementsAre("a", "b", "c/d"));
+    EXPECT_THAT(Content::LoadAllTexts("none"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,118 @@
+#include <csignal>
+
+#include "support/process.h"
+#include "support/scene_test.h"
+
+namespace test {
+namespace {
+
+/// Runs the real program.
+class Player : public testing::Test {
+protected:
+    struct Outcome {
+        int Status = 0;
+        std::string Output;
+    };
+
+    std::vector<std::string> Command(const std::string& scene, std::string_view script) const {
+        return {PlayerProgram(),
+                scene,
+                "--headless",
+                "--data",
+                Folder.Path() / "data",
+                "--script",
+                Folder.Write("test.play", script)};
+    }
+
+    static Outcome Run(std::vector<std::string> command) {
+        Process process(std::move(command));
+        std::string output = process.ReadRest();
+        return {process.Wait(), std::move(output)};
+    }
+
+    std::string SceneOf(std::string_view objects) const {
+        return Folder.Write("scene.json", engine::Format(R"({{"objects": [{0}]}})", objects));
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(Player, ScriptsReadWriteAndCall) {
+    const auto [status, output] = Run(Command(SceneOf(R"(
+        {"name": "Big Door v1.2", "position": [1, 0, 0], "children": [{"name": "Flap", "position": [0.1, 2, 0]}],
+         "components": [{"class": "GameplayManagerEditorTestBridge"}, {"class": "EnableRandomObject"}]})"),
+                                              R"(
+        // A comment.
+        print /Big Door v1.2/Flap.worldPosition
+        expect /Big Door v1.2/Flap.position [0.1, 2, 0]
+        expect /Big Door v1.2/Flap.position.y 2.05 0.1
+        print #EnableRandomObject.EnabledObject
+        set #EnableRandomObject.EnabledObject "./Flap"
+        print /Big Door v1.2#EnableRandomObject.EnabledObject
+        set store:name "A B"
+        expect store:name "A B"
+        print store:none
+        key LeftShift down
+        until #GameplayManagerEditorTestBridge.IsComboKeyValid true 1
+        print #GameplayManagerEditorTestBridge.WinKey
+        call @flow/levels.name)"));
+    EXPECT_EQ(output, "[1.1,2,0]\nnull\n\"/Big Door v1.2/Flap\"\nnull\n\"W\"\n\"levels\"\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(Player, AFailingLineIsNamedAndEndsTheRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect #LivesController.InitialLives 4",
+         "test.play:2: expect #LivesController.InitialLives 4: expected 4, found 3"},
+        {"until #GameplayManager.IsInGameplay true 5", "expected true, found false"},
+        {"print /Nowhere.active", "there is no object at"},
+        {"set #LivesController.HasAllLives true", "cannot be written"},
+        {"call #LivesController.SetNewLives [\"x\"]", "cannot be called with"},
+        {"step many", "is not a number"},
+        {"dance", "unknown command"}};
+    for (const auto& [line, message] : cases) {
+        const auto [status, output] = Run(Command("flow", engine::Format("step 1\n{0}\nprint /Game.name", line)));
+        EXPECT_THAT(output, testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("\"Game\""))));
+        EXPECT_EQ(status, 1) << line;
+    }
+}
+
+TEST_F(Player, TheExitStatusTellsCaughtErrorsFromBadInput) {
+    EXPECT_EQ(Run(Command(SceneOf(R"({"components": [{"class": "LivesBridge"}]})"), "step 1")).Status, 1);
+    EXPECT_EQ(Run(Command(SceneOf(R"({"components": [)"), "")).Status, 2);
+    EXPECT_EQ(Run(Command("no-such-scene", "")).Status, 2);
+    EXPECT_EQ(Run({PlayerProgram(), "flow", "--headless", "--size", "0x5"}).Status, 2);
+    EXPECT_EQ(Run({PlayerProgram(), "flow", "--headless", "--script", "/no/such.play"}).Status, 2);
+}
+
+TEST_F(Player, SignalsQuitInOrderAndSave) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Process process(
+            Command("flow", engine::Format("set store:signal {0}\nprint store:signal\nstep 2000000000", signal)));
+        process.ReadLine();
+        process.Signal(signal);
+        EXPECT_EQ(process.Wait(), 0);
+        EXPECT_EQ(Run(Command("flow", engine::Format("expect store:signal {0}", signal))).Status, 0);
+    }
+}
+
+TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
+    const std::string scene = SceneOf(R"({"components": [{"class": "ExperienceLevelController", "DataManager":
+        {"class": "ExperienceLevelDataManagerSOList", "ExperienceLevelThresholdsList": [1000000]}}]})");
+    const std::string print = "print store:ExperienceLevel_Experience\n";
+    std::string saveOnAndOn;
+    for (int i = 0; i < 50'000; ++i) saveOnAndOn += "call #ExperienceLevelController.AddExperience [1]\n" + print;
+
+    for (const int savesBeforeKill : {1, 37, 1500}) {
+        Process process(Command(scene, saveOnAndOn));
+        std::string lastSaved;
+        for (int i = 0; i < savesBeforeKill; ++i) lastSaved = process.ReadLine().value();
+        process.Signal(SIGKILL);
+        while (const auto line = process.ReadLine()) lastSaved = *line;
+        EXPECT_EQ(process.Wait(), -SIGKILL);
+        EXPECT_GE(engine::ParseInt(Run(Command(scene, print)).Output), engine::ParseInt(lastSaved));
+    }
+}
+
+}  // namespace
+}  // namespace test

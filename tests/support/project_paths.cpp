@@ -1,0 +1,42 @@
+#include "support/project_paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+fs::path ContentFolder() {
+    return PROJECT_FOLDER "/content";
+}
+fs::path PlayerProgram() {
+    return BUILD_FOLDER "/vorplunch";
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "vorplunch-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+fs::path TemporaryFolder::Write(const fs::path& name, std::string_view bytes) const {
+    fs::path file = _path / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string TemporaryFolder::Read(const fs::path& name) const {
+    std::ostringstream bytes;
+    bytes << std::ifstream(_path / name, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+}  // namespace test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+std::filesystem::path ContentFolder();
+std::filesystem::path PlayerProgram();
+
+/// A fresh folder that is removed again, with all in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+    /// Writes a file below the folder and gives its path.
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const;
+    std::string Read(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace test
