@@ -15,6 +15,7 @@ constexpr float SecondsToSleep = 0.5f;
 
 /// The swept ball is a little smaller than the collider, so that the body stops in contact rather than just short.
 constexpr float CoreShare = 0.9f;
+constexpr float Overshoot = 0.05f;
 
 btVector3 FreedomOf(FrozenAxes frozen) {
     return {frozen.X ? 0.0f : 1.0f, frozen.Y ? 0.0f : 1.0f, frozen.Z ? 0.0f : 1.0f};
@@ -239,7 +240,8 @@ Vector3 Body::ShortenedAtObstacle(Vector3 travel) const {
     });
     // What it merely grazes, ordinary contacts deal with.
     const bool wouldSinkIn = hit && -Dot(travel, hit->Normal) > _core.Radius / 2;
-    return wouldSinkIn ? path.Direction * hit->Distance : travel;
+    // A little past the hit: a ball that sticks out of its hull must not be stopped there again and again.
+    return wouldSinkIn ? path.Direction * (hit->Distance + _core.Radius * Overshoot) : travel;
 }
 
 void Body::CountRest(float seconds) {
