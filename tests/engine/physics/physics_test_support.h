@@ -59,7 +59,9 @@ public:
         return ground;
     }
 
-    static engine::Rigidbody& BodyOf(engine::Ref<engine::Transform> at) { return *at->GetComponent<engine::Rigidbody>(); }
+    static engine::Rigidbody& BodyOf(engine::Ref<engine::Transform> at) {
+        return *at->GetComponent<engine::Rigidbody>();
+    }
     static ContactDiary& DiaryOf(engine::Ref<engine::Transform> at) { return *at->GetComponent<ContactDiary>(); }
 
     static void Simulate(int steps = 1) {

@@ -223,7 +223,8 @@ void Body::Advance(float seconds) {
         Rotation = FromBullet(nudged.getRotation());
     }
     if (Spin() != Vector3::Zero) {
-        Rotation = (Quaternion::AngleAxis(Spin().Length() * seconds * RadiansToDegrees, Spin()) * Rotation).Normalized();
+        Rotation =
+            (Quaternion::AngleAxis(Spin().Length() * seconds * RadiansToDegrees, Spin()) * Rotation).Normalized();
     }
     const Vector3 swing = _earlierRotation * _localCenter - Rotation * _localCenter;
     Position = IntoRange(Position + IntoRange(nudge) + swing + ShortenedAtObstacle(Velocity() * seconds));

@@ -16,7 +16,8 @@ void ColliderTree::Fit(Fixture& fixture) {
     const btDbvtVolume tight = fixture.Geometry.WorldBox();
     if (fixture.Leaf->volume.Contain(tight)) return;
     btDbvtVolume box = Padded(tight);
-    box.SignedExpand(ToBullet(ClampLength(FromBullet(tight.Center() - fixture.Leaf->volume.Center()) * 2, LongestLead)));
+    box.SignedExpand(
+        ToBullet(ClampLength(FromBullet(tight.Center() - fixture.Leaf->volume.Center()) * 2, LongestLead)));
     _tree.update(fixture.Leaf, box);
     fixture.MayHaveNewPairs = true;
 }

@@ -17,13 +17,15 @@ public:
 
     template <class Visit>
     void InBox(const btDbvtVolume& box, Visit visit) const {
-        Walk(_tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(box, volume); }, visit);
+        Walk(
+            _tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(box, volume); }, visit);
     }
 
     /// The visitor may shorten `length` as it goes.
     template <class Visit>
     void AlongRay(const Ray& ray, float radius, const float& length, Visit visit) const {
-        Walk(_tree.m_root, [&](const btDbvtVolume& volume) { return Crosses(ray, radius, length, volume); }, visit);
+        Walk(
+            _tree.m_root, [&](const btDbvtVolume& volume) { return Crosses(ray, radius, length, volume); }, visit);
     }
 
     /// The nearest hit among the fixtures that `accepts`.

@@ -27,7 +27,8 @@ void Call(Component& receiver, Hook hook, Collider& other, const Collision& coll
         case Hook::WhenTriggerEntered: return run("WhenTriggerEntered", &Component::WhenTriggerEntered, other);
         case Hook::WhenTriggerStayed: return run("WhenTriggerStayed", &Component::WhenTriggerStayed, other);
         case Hook::WhenTriggerExited: return run("WhenTriggerExited", &Component::WhenTriggerExited, other);
-        case Hook::WhenCollisionEntered: return run("WhenCollisionEntered", &Component::WhenCollisionEntered, collision);
+        case Hook::WhenCollisionEntered:
+            return run("WhenCollisionEntered", &Component::WhenCollisionEntered, collision);
         case Hook::WhenCollisionStayed: return run("WhenCollisionStayed", &Component::WhenCollisionStayed, collision);
         default: return run("WhenCollisionExited", &Component::WhenCollisionExited, collision);
     }

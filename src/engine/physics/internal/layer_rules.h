@@ -13,7 +13,8 @@ public:
 
     void Ignore(LayerMask some, LayerMask others, bool areIgnored) {
         for (int layer = 0; layer < LayerCount; ++layer) {
-            const uint32_t partners = (some.Contains(layer) ? others.Bits : 0) | (others.Contains(layer) ? some.Bits : 0);
+            const uint32_t partners =
+                (some.Contains(layer) ? others.Bits : 0) | (others.Contains(layer) ? some.Bits : 0);
             uint32_t& bits = _ignored[layer].Bits;
             bits = areIgnored ? bits | partners : bits & ~partners;
         }
