@@ -90,7 +90,7 @@ void PhysicsBuildAndDestroy(benchmark::State& state) {
 
 BENCHMARK(PhysicsStepOfTriggersAndFallingBoxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsStepAmongRestingColliders)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhysicsBuildAndDestroy)->Arg(2000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsBuildAndDestroy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
