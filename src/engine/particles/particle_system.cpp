@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/particles/particle_renderer.h"
 #include "engine/scene/internal/running_list.h"
 #include "engine/scene/lifetime.h"
 #include "engine/scene/time.h"
@@ -130,7 +131,7 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::WhenCreated() {
-    // RENDERER
+    if (!GetComponent<ParticleRenderer>()) AddComponent<ParticleRenderer>();
 }
 
 void ParticleSystem::WhenEnabled() {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -93,6 +94,18 @@ TEST_F(Animators, TracksBuildOnTheRestPoseUnlessAbsoluteAndSkipMissingParts) {
 
     DestroyImmediate(arm->GetSceneObject());
     Step();
+}
+
+TEST_F(Animators, BlendShapesAreFoundByName) {
+    LoadClip(R"({"Tracks": {"Arm": {"BlendShapes": {"Flex": [[0, 0], [1, 100]], "Wilt": [[0, 100]]}}}})");
+    const auto mesh = CreateAsset<Mesh>();
+    mesh->AddBlendShape({"Bend", {}, {}});
+    mesh->AddBlendShape({"Flex", {}, {}});
+    arm->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    const auto renderer = arm->AddComponent<MeshRenderer>();
+    animator->Advance(0.5f);
+    EXPECT_EQ(renderer->BlendShapeWeight(0), 0);
+    EXPECT_EQ(renderer->BlendShapeWeight(1), 50);
 }
 
 TEST_F(Animators, SmoothKeysFlowThroughALoopsSeamAndNeverOvershoot) {

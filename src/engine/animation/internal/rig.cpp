@@ -68,7 +68,12 @@ Rig::Binding Rig::Bind(const Channel& channel, Transform& root) {
     Binding binding;
     binding.Property = channel.Property;
     binding.Part = channel.Path == "." ? Ref<Transform>(root) : root.Find(channel.Path);
-    // BIND
+    if (channel.Property != Kind::BlendShape || !binding.Part) return binding;
+
+    binding.Renderer = binding.Part->GetComponent<MeshRenderer>();
+    const Ref<Mesh> mesh = binding.Renderer ? binding.Renderer->ShownMesh() : nullptr;
+    binding.Shape = mesh ? mesh->FindBlendShape(channel.Shape) : -1;
+    if (binding.Shape < 0) binding.Part = nullptr;
     return binding;
 }
 
@@ -79,7 +84,7 @@ Vector4 Rig::Read(const Binding& binding) {
         case Kind::Rotation: return Pack(part.LocalRotation());
         case Kind::Scale: return Pack(part.LocalScale());
         case Kind::Active: return {part.GetSceneObject().IsActiveSelf() ? 1.0f : 0.0f};
-        case Kind::BlendShape: return {};  // READ
+        case Kind::BlendShape: return {binding.Renderer->BlendShapeWeight(binding.Shape)};
     }
     return {};
 }
@@ -91,7 +96,8 @@ void Rig::Write(const Binding& binding, Vector4 value) {
         case Kind::Rotation: return part.SetLocalRotation(AsRotation(value));
         case Kind::Scale: return part.SetLocalScale(value.XYZ());
         case Kind::Active: return part.GetSceneObject().SetActive(value.x >= 0.5f);
-        case Kind::BlendShape: return;  // WRITE
+        case Kind::BlendShape:
+            if (binding.Renderer) binding.Renderer->SetBlendShapeWeight(binding.Shape, value.x);
     }
 }
 

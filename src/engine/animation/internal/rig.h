@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/internal/controller_plan.h"
-#include "engine/scene/transform.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ private:
         Channel::Kind Property = Channel::Kind::Position;
         Ref<Transform> Part;
         /// For a blend shape: whose, and which.
-        Ref<Component> Renderer;
+        Ref<MeshRenderer> Renderer;
         int Shape = 0;
         bool IsDriven = false;
         bool WasDriven = false;
