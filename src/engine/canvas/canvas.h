@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/camera.h"
 
 namespace engine {
-
-class Camera;
 
 /// Where a canvas is: over the picture, filling a camera's view at some distance, or anywhere in the world.
 enum class CanvasMode { Overlay, Camera, World };
@@ -29,7 +28,10 @@ public:
     bool OverrideSorting = false;
 
     /// The outermost canvas at or above this one.
-    Canvas& RootCanvas() const;
+    const Canvas& RootCanvas() const;
+    /// The camera that sees it; empty on an overlay, which a camera canvas is while the scene has no camera.
+    Ref<engine::Camera> Viewer() const;
+    bool IsOverlay() const { return RootCanvas().Mode != CanvasMode::World && !Viewer(); }
     /// Pixels for each unit of a canvas that fills the screen.
     float ScaleFactor() const;
 
@@ -42,9 +44,10 @@ private:
     friend class CanvasSystem;
 
     void WhenCreated() override;
-    /// Null on an overlay, and when the scene has no camera.
-    engine::Camera* Viewer() const;
+    /// An outermost canvas takes the place and the means of drawing that its mode calls for.
+    void FollowMode();
     void FitToScreen();
+    void Place(Vector3 position, Quaternion rotation, float scale);
 
     ENGINE_CLASS(Canvas, BuiltInComponent)
 };

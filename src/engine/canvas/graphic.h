@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
-#include "engine/math/color.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
-class Material;
 class Painter;
 
 /// Something that a canvas draws in an object's rectangle, and that the pointer can hit there.
@@ -22,6 +21,10 @@ public:
 
     /// Gives the painter its shape, in its own space.
     virtual void Paint(Painter& painter) const = 0;
+    /// Whether `Paint` follows the painter's swelling. If not, an outline is made of shifted copies.
+    virtual bool CanSwell() const { return false; }
+    /// In its own space, a rectangle around all that it paints.
+    virtual Rect Extent() const { return LocalRectOf(*this); }
 
 private:
     engine::Color _color = engine::Color::White;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
-
-class Sprite;
-class Texture;
 
 /// How an image shows a part of itself: from the left, from the bottom, or clockwise from the top.
 enum class FillMethod { None, Horizontal, Vertical, Radial };
@@ -29,9 +27,11 @@ public:
     void SetFill(float fill) { _fill = Clamp01(fill); }
 
     void Paint(Painter& painter) const override;
+    bool CanSwell() const override { return !Sprite; }
 
 private:
     void WhenCreated() override;
+    Rect ShownRect() const;
 
     float _fill = 1;
 

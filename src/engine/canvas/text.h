@@ -40,6 +40,8 @@ public:
     Vector2 TextSize() const;
 
     void Paint(Painter& painter) const override;
+    bool CanSwell() const override { return true; }
+    Rect Extent() const override;
 
 protected:
     TextBase();
@@ -64,6 +66,7 @@ class Text : public TextBase {
 class MeshText : public TextBase {
 private:
     void WhenCreated() override;
+    void WhenReparented() override { WhenCreated(); }
 
     ENGINE_CLASS(MeshText, TextBase)
 };
