@@ -16,9 +16,7 @@ bool Inherit(CanvasElement& element, Component& component) {
         return canvas->IsEnabled();
     }
     if (!component.IsEnabled()) return true;
-    if (const auto* graphic = CastTo<Graphic>(&component)) {
-        element.Shown = graphic;
-    } else if (const auto* control = CastTo<Control>(&component)) {
+    if (const auto* control = CastTo<Control>(&component)) {
         element.Tint = element.Tint * control->Tint();
     } else if (const auto* group = CastTo<CanvasGroup>(&component)) {
         element.Tint.a *= Clamp01(group->Alpha());
@@ -84,12 +82,14 @@ void CanvasSystem::ArrangeGroups() {
 void CanvasSystem::Collect(const Transform& node, CanvasElement inherited) {
     const SceneObject& object = node.GetSceneObject();
     if (!object.IsActiveSelf()) return;
-    inherited.Shown = nullptr;
-    inherited.Sequence = _elements.size();
     for (Component* component : object.Components().subspan(1)) {
         if (!Inherit(inherited, *component)) return;
     }
-    if (inherited.Shown) _elements.push_back(inherited);
+    for (Component* component : object.Components().subspan(1)) {
+        inherited.Shown = CastTo<Graphic>(component);
+        inherited.Sequence = _elements.size();
+        if (inherited.Shown && component->IsEnabled()) _elements.push_back(inherited);
+    }
     for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), inherited);
 }
 

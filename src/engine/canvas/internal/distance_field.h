@@ -9,7 +9,8 @@ namespace engine {
 
 /// One byte for each pixel, in rows from the bottom.
 struct Bitmap {
-    explicit Bitmap(Vector2Int size = {}) : Size(size), Pixels(static_cast<size_t>(size.x) * size.y) {}
+    Bitmap() = default;
+    explicit Bitmap(Vector2Int size) : Size(size), Pixels(static_cast<size_t>(size.x) * size.y) {}
 
     uint8_t& At(int x, int y) { return Pixels[y * Size.x + x]; }
     uint8_t At(int x, int y) const { return Pixels[y * Size.x + x]; }

@@ -66,7 +66,7 @@ GlyphBitmap FontFace::Rasterise(const Glyph& glyph, int pixelsPerEm) {
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
 
-    Bitmap coverage({static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)});
+    Bitmap coverage(Vector2Int{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)});
     for (int y = 0; y < coverage.Size.y; ++y) {
         const uint8_t* row = slot->bitmap.buffer + (coverage.Size.y - 1 - y) * slot->bitmap.pitch;
         for (int x = 0; x < coverage.Size.x; ++x) coverage.At(x, y) = row[x];
