@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json.h"
 #include "engine/render/drawing.h"
@@ -113,7 +114,8 @@ void ScriptRunner::Execute(std::string_view line) {
         {"set", &ScriptRunner::Set},
         {"print", &ScriptRunner::Print},
         {"expect", &ScriptRunner::Expect},
-        {"screenshot", &ScriptRunner::Screenshot}};
+        {"click", &ScriptRunner::Click},
+{"screenshot", &ScriptRunner::Screenshot}};
 
     const auto [name, arguments] = SplitFirstWord(line);
     const auto command = commands.find(name);
@@ -152,6 +154,12 @@ void ScriptRunner::Move(std::string_view arguments) {
 void ScriptRunner::Release(std::string_view arguments) {
     if (!arguments.empty()) throw DataError("release takes nothing");
     engine::InputFeed::SetButton(engine::PointerButton::Left, false);
+}
+
+void ScriptRunner::Click(std::string_view arguments) {
+    const auto* element = dynamic_cast<engine::SceneMember*>(Target::Find(arguments).Instance);
+    if (!element) throw DataError("the scene has no such element");
+    engine::ClickElement(element->GetSceneObject(), [this] { Step("1"); });
 }
 
 void ScriptRunner::Key(std::string_view arguments) {
