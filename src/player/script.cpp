@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json.h"
 #include "player/script_values.h"
@@ -105,7 +106,7 @@ void ScriptRunner::Execute(std::string_view line) {
         {"step", &ScriptRunner::Step},    {"until", &ScriptRunner::Until},     {"press", &ScriptRunner::Press},
         {"move", &ScriptRunner::Move},    {"release", &ScriptRunner::Release}, {"key", &ScriptRunner::Key},
         {"call", &ScriptRunner::Call},    {"set", &ScriptRunner::Set},         {"print", &ScriptRunner::Print},
-        {"expect", &ScriptRunner::Expect}};
+        {"expect", &ScriptRunner::Expect}, {"click", &ScriptRunner::Click}};
 
     const auto [name, arguments] = SplitFirstWord(line);
     const auto command = commands.find(name);
@@ -144,6 +145,12 @@ void ScriptRunner::Move(std::string_view arguments) {
 void ScriptRunner::Release(std::string_view arguments) {
     if (!arguments.empty()) throw DataError("release takes nothing");
     engine::InputFeed::SetButton(engine::PointerButton::Left, false);
+}
+
+void ScriptRunner::Click(std::string_view arguments) {
+    const auto* element = dynamic_cast<engine::SceneMember*>(Target::Find(arguments).Instance);
+    if (!element) throw DataError("the scene has no such element");
+    engine::ClickElement(element->GetSceneObject(), [this] { Step("1"); });
 }
 
 void ScriptRunner::Key(std::string_view arguments) {

@@ -28,6 +28,7 @@ private:
     void Press(std::string_view arguments);
     void Move(std::string_view arguments);
     void Release(std::string_view arguments);
+    void Click(std::string_view arguments);
     void Key(std::string_view arguments);
     void Call(std::string_view arguments);
     void Set(std::string_view arguments);

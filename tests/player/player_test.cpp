@@ -114,5 +114,15 @@ TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
     }
 }
 
+TEST_F(Player, ClickGoesThroughTheHitTest) {
+    const auto [status, output] = Run(Command(SceneOf(R"(
+        {"name": "UI", "components": [{"class": "RectTransform"}, {"class": "Canvas"}], "children": [
+            {"name": "Close", "components": [{"class": "RectTransform"}, {"class": "Image"},
+                {"class": "Button", "OnClick": [{"target": ".", "set": "active", "args": [false]}]}]}]})"),
+                                              "click #Button\nprint /UI/Close.active\nclick /UI/Close"));
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("false"), HasSubstr("/UI/Close is inactive")));
+}
+
 }  // namespace
 }  // namespace test

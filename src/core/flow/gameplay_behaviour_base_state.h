@@ -30,7 +30,7 @@ public:
 /// A phase that shows a view while it is current.
 class GameplayBehaviourBaseStateWithView : public GameplayBehaviourBaseState {
 public:
-    engine::Ref<ViewBase> View;
+    engine::Ref<UIViewBase> View;
 
     void Initialize() override;
     void Show() override { View->Show(); }

@@ -3,5 +3,6 @@
 namespace vantric {
 
 ENGINE_DESCRIBE(ViewBase, Initialize, Show, Hide)
+ENGINE_DESCRIBE(UIViewBase, ENGINE_OWN_OR_CHILD(Canvas))
 
 }  // namespace vantric

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 
 namespace vantric {
@@ -12,6 +13,17 @@ public:
     virtual void Hide() = 0;
 
     ENGINE_CLASS(ViewBase, engine::Component)
+};
+
+/// A view that is a canvas.
+class UIViewBase : public ViewBase {
+public:
+    engine::Ref<engine::Canvas> Canvas;
+
+    void Show() override { Canvas->SetEnabled(true); }
+    void Hide() override { Canvas->SetEnabled(false); }
+
+    ENGINE_CLASS(UIViewBase, ViewBase)
 };
 
 }  // namespace vantric

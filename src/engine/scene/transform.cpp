@@ -170,7 +170,7 @@ void Transform::MarkStale() {
 }
 
 void Transform::Recompute() const {
-    _localToWorld = Matrix4::FromPose(_localPosition, _localRotation, _localScale);
+    _localToWorld = Matrix4::FromPose(LocalPosition(), _localRotation, _localScale);
     _worldRotation = _localRotation;
     if (const Transform* parent = ParentOrNull()) {
         _localToWorld = parent->LocalToWorld() * _localToWorld;

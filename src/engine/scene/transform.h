@@ -16,8 +16,8 @@ enum class Keep { WorldPose, LocalPose };
 /// A position, rotation or scale that is not finite is refused with an exception.
 class Transform : public BuiltInComponent {
 public:
-    Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position);
+    virtual Vector3 LocalPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation);
     Vector3 LocalEuler() const { return _localRotation.EulerAngles(); }
@@ -84,11 +84,14 @@ public:
     /// The index is clamped.
     void SetSiblingIndex(int index);
 
+protected:
+    Transform* ParentOrNull() const;
+    /// A subclass calls this when anything changes from which it works out its local position.
+    void MarkStale();
+
 private:
     friend class Scene;
 
-    Transform* ParentOrNull() const;
-    void MarkStale();
     void Recompute() const;
 
     Vector3 _localPosition;

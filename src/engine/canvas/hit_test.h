@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+
+namespace engine {
+
+/// Finds what the interface has at a point of the screen.
+class HitTest {
+public:
+    /// The foremost graphic that takes a hit there; empty when there is none.
+    static Ref<Graphic> At(Vector2 screenPoint);
+    static bool IsPointerOverInterface();
+};
+
+/// Presses and releases the pointer on an element's middle as a user would, with a frame after each.
+/// Throws, without pressing, when the element is inactive or something else would take the hit.
+void ClickElement(const SceneObject& element, const std::function<void()>& runFrame);
+
+}  // namespace engine

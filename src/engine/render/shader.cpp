@@ -1,0 +1,54 @@
+#include "engine/render/shader.h"
+
+#include <bit>
+
+#include "engine/reflect/json.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view PropertyMark = "#pragma property ";
+
+const AssetImporter shaderImporter(".glsl", [](std::string bytes) -> std::unique_ptr<Asset> {
+    auto shader = std::make_unique<Shader>();
+    shader->SetSource(std::move(bytes));
+    return shader;
+});
+
+char ToFileNameCharacter(char character) {
+    if (character >= 'A' && character <= 'Z') return static_cast<char>(character - 'A' + 'a');
+    return character == ' ' ? '_' : character;
+}
+
+Vector4 ReadDefault(const Value& value) {
+    return value.IsNumber() ? Vector4{value.AsFloat()} : std::bit_cast<Vector4>(value.AsFloats(2, 4).Items);
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(Shader)
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    std::string file = "common/shaders/";
+    std::ranges::transform(name, std::back_inserter(file), ToFileNameCharacter);
+    if (!Content::Exists(file)) throw ContentError(file + ".glsl", Format("there is no shader \"{0}\"", name));
+    return Content::Load<Shader>(file);
+}
+
+void Shader::SetSource(std::string source) {
+    _source = std::move(source);
+    _defaults.clear();
+    for (const std::string& line : Split(_source, '\n')) {
+        if (!line.starts_with(PropertyMark)) continue;
+        const std::string_view declaration = Trim(std::string_view(line).substr(PropertyMark.size()));
+        const std::string name(declaration.substr(0, declaration.find(' ')));
+        ReadWithin(name, [&] { _defaults[name] = ReadDefault(ParseJson(declaration.substr(name.size()))); });
+    }
+}
+
+const Vector4* Shader::FindDefault(std::string_view property) const {
+    const auto found = _defaults.find(property);
+    return found == _defaults.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/canvas/text.h"
+
+#include "engine/canvas/internal/glyph_atlas.h"
+#include "support/canvas_test.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+class CanvasText : public CanvasTest {
+protected:
+    const Ref<Text> Label =
+        AddElement("Label", R"("SizeDelta": [100, 50])", R"({"class": "Text", "FontSize": 20})")->GetComponent<Text>();
+};
+
+TEST_F(CanvasText, CountsCharactersWhateverTheBytesAndTags) {
+    const std::pair<std::string_view, int> cases[] = {{"", 0},
+                                                      {"第1关", 3},
+                                                      {"<color=#F00>a<size=150%>b</size></color></color>", 2},
+                                                      {"a<b>", 4},
+                                                      {"<size=x>", 8},
+                                                      {"<color=red", 10},
+                                                      {"\xFF\xC0\x80", 3},
+                                                      {"a\xE4\xB8", 3},
+                                                      {"\xED\xA0\x80", 3},
+                                                      {"\xF0\x9F\x98\x80", 1}};
+    for (const auto& [text, count] : cases) {
+        Label->SetText(text);
+        EXPECT_EQ(Label->CharacterCount(), count) << text;
+    }
+    Step();
+    EXPECT_EQ(World::SystemIfMade<GlyphAtlas>, nullptr);
+}
+
+TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographs) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"one two   ", 1},           {"one two three", 2},  {"a\n\nb", 3}, {"WWWWWWWWWWWW", 3}, {"一二三四五六七八九十", 2},
+        {"一二三四五。七八九十", 3}, {"<size=200>ab</size>", 2}};
+    for (const auto& [text, lines] : cases) {
+        Label->SetText(text);
+        EXPECT_EQ(Label->LineCount(), lines) << text;
+    }
+}
+
+TEST_F(CanvasText, ShrinksUntilItFitsWithItsWordsWhole) {
+    Label->ShrinkToFit = true;
+    Label->SetText("Congratulations");
+    EXPECT_EQ(Label->LineCount(), 1);
+    EXPECT_NEAR(Label->TextSize().x, 99, 1);
+    Label->SetText("Go");
+    EXPECT_FLOAT_EQ(Label->TextSize().y, 24);
+}
+
+TEST_F(CanvasText, AMissingFontIsRefusedByName) {
+    EXPECT_THAT([&] { Add<MeshText>(R"("Font": {"File": "Nowhere.ttf"})"); },
+                testing::ThrowsMessage<Error>(HasSubstr("Nowhere.ttf")));
+}
+
+}  // namespace
+}  // namespace test
