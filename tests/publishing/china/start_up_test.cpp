@@ -2,6 +2,7 @@
 #include "publishing/china/ad_manager.h"
 #include "publishing/china/channel_receiver.h"
 #include "publishing/china/first_in.h"
+#include "publishing/china/health_tip_manager.h"
 #include "publishing/china/panel_ads_ctrl.h"
 #include "publishing/china/sdk_manager.h"
 #include "publishing/china/show_banner.h"
@@ -102,6 +103,22 @@ TEST_F(ChinaEdition, TheBannerIsRefreshedInRealTimeWhileEnabled) {
     refresher->SetEnabled(true);
     StepSeconds(1.1f);
     EXPECT_THAT(Java->TakeCommands(), ElementsAre(NoBanner, Banner));
+}
+
+TEST_F(ChinaEdition, TheHealthNoticeIsATitleOrAPanelThatGoesInRealTime) {
+    engine::Time::SetScale(0);
+    const auto title = Load(R"({"name": "Title", "components": [{"class": "RectTransform"}, {"class": "Text"}]})");
+    const auto panel = Load(R"({"name": "Panel"})");
+    for (const bool showsPanel : {false, true}) {
+        const auto notice = Add<HealthTipManager>(showsPanel ? R"("myFuncType": "页面停留")" : "");
+        notice->TitleText = title->GetComponent<engine::Text>();
+        notice->heathTipPanel = panel;
+        StepSeconds(1.9f);
+        EXPECT_EQ(panel->IsActiveSelf(), showsPanel);
+        StepSeconds(0.2f);
+        EXPECT_FALSE(panel->IsActiveSelf());
+        EXPECT_NE(title->IsActiveSelf(), showsPanel);
+    }
 }
 
 TEST_F(ChinaEdition, EachAdEventShowsItsPlaceholder) {
