@@ -3,6 +3,7 @@
 # Screenshots with relative names land in WORK_FOLDER.
 # usage: run.sh PLAYER SCENE PLAY WORK_FOLDER
 set -euo pipefail
+export LC_ALL=C TZ=UTC
 player=$1 scene=$2 play=$3 work=$4
 
 rm -rf "$work"
