@@ -16,7 +16,8 @@ constexpr size_t MostHits = 5;
 ENGINE_DESCRIBE(Artillery, HitVFX, HitMVFX, FireSFX, ImpactSFX)
 ENGINE_DESCRIBE(ShellGun, CannonEnd, Shell, ShellVelocity, ShotVFX)
 
-std::span<const engine::RaycastHit> Artillery::Fly(engine::Transform& projectile, float velocity, engine::Vector3& lastPosition) {
+std::span<const engine::RaycastHit> Artillery::Fly(engine::Transform& projectile, float velocity,
+                                                   engine::Vector3& lastPosition) {
     projectile.Translate(engine::Vector3::Forward * velocity * engine::Time::Delta());
     const engine::Vector3 from = std::exchange(lastPosition, projectile.Position());
     engine::Physics::SphereCastAll({from, projectile.Forward()}, ProjectileRadius, Distance(from, lastPosition), _hits,
@@ -36,7 +37,8 @@ bool Artillery::Strike(engine::Collider& target, engine::Vector3 from) {
     return true;
 }
 
-engine::Vector3 Artillery::ShowImpact(engine::ParticleSystem& effect, const engine::Collider& target, engine::Vector3 from) {
+engine::Vector3 Artillery::ShowImpact(engine::ParticleSystem& effect, const engine::Collider& target,
+                                      engine::Vector3 from) {
     const engine::Vector3 point = target.ClosestPoint(from);
     effect.GetTransform().SetPosition(point);
     effect.Play();

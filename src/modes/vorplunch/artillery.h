@@ -19,8 +19,10 @@ public:
 protected:
     Artillery() = default;
 
-    /// Moves a projectile on by one frame and gives what it swept through, nearest first. The hits last until the next call.
-    std::span<const engine::RaycastHit> Fly(engine::Transform& projectile, float velocity, engine::Vector3& lastPosition);
+    /// Moves a projectile on by one frame and gives what it swept through, nearest first. The hits last until the next
+    /// call.
+    std::span<const engine::RaycastHit> Fly(engine::Transform& projectile, float velocity,
+                                            engine::Vector3& lastPosition);
 
     /// Shrinks the monster, or breaks the building, that `target` belongs to. Answers false for anything else.
     bool Strike(engine::Collider& target, engine::Vector3 from);

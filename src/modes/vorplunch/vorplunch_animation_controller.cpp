@@ -33,6 +33,8 @@ void Vorplunch_AnimationController::EachPhysicsStep() {
     }
 }
 
-engine::Animator& Vorplunch_AnimationController::Current() const { return *MyAnimator.at(Player->EvolutionNr); }
+engine::Animator& Vorplunch_AnimationController::Current() const {
+    return *MyAnimator.at(Player->EvolutionNr);
+}
 
 }  // namespace vantric

@@ -3,6 +3,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/util/vector_utility_hyp.h"
+#include "engine/physics/collider.h"
 #include "modes/vorplunch/vorplunch_core.h"
 #include "modes/vorplunch/vorplunch_game_data_manager.h"
 #include "modes/vorplunch/vorplunch_monster_fight.h"

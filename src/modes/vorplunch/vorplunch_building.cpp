@@ -20,7 +20,8 @@ void Vorplunch_Building::DestroyBuilding(engine::Vector3 where) {
         BuildingFractured->SetActive(true);
         DestroyVFX->Play();
         Vorplunch_Core::Instance()->CameraShake(Parts.size() > MostPartsOfSmallBuilding ? 0.75f : 0.4f, 0.1f);
-        for (const auto part : Parts) part->AddExplosionForce(BlastImpulse, where, BlastRadius, 0, engine::ForceMode::Impulse);
+        for (const auto part : Parts)
+            part->AddExplosionForce(BlastImpulse, where, BlastRadius, 0, engine::ForceMode::Impulse);
     } catch (const engine::Error& error) {
         engine::Log::Error(error.what(), this);
     }

@@ -16,8 +16,8 @@ constexpr float TurnRate = 0.03f;
 
 }  // namespace
 
-ENGINE_DESCRIBE(Vorplunch_Choppa, FlorPositionTrans, HeightPositionTrans, BodyRotTrans, HeliHeight, HeliAnimator, Target,
-                MainPropTrans, SidePropTrans, PropSpeed, PropAcc, Rocket1, Rocket2, Rocket1Start, Rocket2Start,
+ENGINE_DESCRIBE(Vorplunch_Choppa, FlorPositionTrans, HeightPositionTrans, BodyRotTrans, HeliHeight, HeliAnimator,
+                Target, MainPropTrans, SidePropTrans, PropSpeed, PropAcc, Rocket1, Rocket2, Rocket1Start, Rocket2Start,
                 RocketVelocity, HeliDust, DedVFX, MachineGun1, MachineGun2, Fire2SFX, StartHeli, FireRocket)
 ENGINE_DESCRIBE(Vorplunch_ChoppaSensor, Heli)
 
@@ -112,9 +112,11 @@ void Vorplunch_Choppa::KeepStation() {
     MachineGun2->GetTransform().SetRotation(aim);
 }
 
-void Vorplunch_Choppa::Launch(engine::Transform& rocket, const engine::Transform& start, bool& isFired, Vector3& lastPosition) {
+void Vorplunch_Choppa::Launch(engine::Transform& rocket, const engine::Transform& start, bool& isFired,
+                              Vector3& lastPosition) {
     lastPosition = start.Position();
-    rocket.SetPositionAndRotation(lastPosition, Quaternion::LookRotation(Target->Position() + Vector3::Up - lastPosition));
+    rocket.SetPositionAndRotation(lastPosition,
+                                  Quaternion::LookRotation(Target->Position() + Vector3::Up - lastPosition));
     rocket.GetSceneObject().SetActive(true);
     isFired = true;
     FireSFX->Play();

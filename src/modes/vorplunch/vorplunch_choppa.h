@@ -53,7 +53,8 @@ private:
     void WhenTriggerEntered(engine::Collider& other) override;
 
     void KeepStation();
-    void Launch(engine::Transform& rocket, const engine::Transform& start, bool& isFired, engine::Vector3& lastPosition);
+    void Launch(engine::Transform& rocket, const engine::Transform& start, bool& isFired,
+                engine::Vector3& lastPosition);
     void FlyRocket(engine::Transform& rocket, bool& isFired, engine::Vector3& lastPosition);
     bool StrikeGround(engine::Collider& target, engine::Vector3 from);
 

@@ -13,7 +13,9 @@ using GameData = VorplunchGameDataManager;
 
 constexpr float SecondsPerJolt = 0.02f;
 
-bool FollowsWin() { return GameData::GameIsWin() && !GameData::Instance()->isReTry; }
+bool FollowsWin() {
+    return GameData::GameIsWin() && !GameData::Instance()->isReTry;
+}
 
 }  // namespace
 

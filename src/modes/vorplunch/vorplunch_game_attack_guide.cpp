@@ -6,7 +6,9 @@ namespace vantric {
 
 namespace {
 
-bool IsFirstLevel() { return LevelManager::Instance()->CurrentLevelIndex() == 0; }
+bool IsFirstLevel() {
+    return LevelManager::Instance()->CurrentLevelIndex() == 0;
+}
 
 }  // namespace
 

@@ -18,9 +18,9 @@ int Linear(int level, int perLevel, int base = 0) {
 
 ENGINE_DESCRIBE(VorplunchGameDataManager, Instance, isReTry, currentMoney, GetStoredIntValue, SetStoredIntValue,
                 CalculateValue, UpdatePlayerPrefData, CurrentAtkLevelValue, CurrentHealthLevelValue, CurrentMoneyValue,
-                RewardMoneyValue, InitLevelObjTimesValue, GuidIsShowValue, CurrentAtkPriceValue, CurrentHealthPriceValue,
-                _CurrenAtkValue, _CurrentHealthValue, CanSetUp, GameIsWin, MobileShake, InitData, ResetPlayerData,
-                ReSetCurrentMoney, SetMoney, SetIsReTry, SwitchShakeState, ReSetGuideIsShow)
+                RewardMoneyValue, InitLevelObjTimesValue, GuidIsShowValue, CurrentAtkPriceValue,
+                CurrentHealthPriceValue, _CurrenAtkValue, _CurrentHealthValue, CanSetUp, GameIsWin, MobileShake,
+                InitData, ResetPlayerData, ReSetCurrentMoney, SetMoney, SetIsReTry, SwitchShakeState, ReSetGuideIsShow)
 
 int VorplunchGameDataManager::GetStoredIntValue(std::string_view key, int defaultValue) {
     return Store::GetInt(key, defaultValue);
@@ -68,7 +68,8 @@ void VorplunchGameDataManager::ResetPlayerData() {
 }
 
 void VorplunchGameDataManager::WriteUpgradeEntries(int absentLevel) {
-    const auto write = [&](std::string_view levelKey, std::string_view valueKey, std::string_view priceKey, CalculateType kind) {
+    const auto write = [&](std::string_view levelKey, std::string_view valueKey, std::string_view priceKey,
+                           CalculateType kind) {
         const int level = Store::GetInt(levelKey, absentLevel);
         Store::SetInt(levelKey, level);
         Store::SetInt(valueKey, CalculateValue(level, kind));

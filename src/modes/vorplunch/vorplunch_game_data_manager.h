@@ -60,7 +60,9 @@ public:
 
     // The prices of the next upgrades.
     static int CurrentAtkPriceValue() { return CalculateValue(CurrentAtkLevelValue(), CalculateType::PlayerPrice); }
-    static int CurrentHealthPriceValue() { return CalculateValue(CurrentHealthLevelValue(), CalculateType::PlayerPrice); }
+    static int CurrentHealthPriceValue() {
+        return CalculateValue(CurrentHealthLevelValue(), CalculateType::PlayerPrice);
+    }
     // The monster's damage per blow and its health in the boss fight.
     static int _CurrenAtkValue() { return CalculateValue(CurrentAtkLevelValue(), CalculateType::PlayerAtk); }
     static int _CurrentHealthValue() { return CalculateValue(CurrentHealthLevelValue(), CalculateType::PlayerHealth); }

@@ -13,7 +13,9 @@ namespace {
 constexpr int LastStage = 2;
 constexpr float CameraRetreatPerCount = 0.4f;
 
-float ShareOfOne(int steps) { return 1 / static_cast<float>(std::max(steps, 1)); }
+float ShareOfOne(int steps) {
+    return 1 / static_cast<float>(std::max(steps, 1));
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ void Vorplunch_MonsterGrowth::ChangeCount(int change) {
     GetTransform().SetLocalScale(engine::Vector3::One * (1 + GrowthFactor * count));
     PlayerCtrl->SetCameraDistance({0, 0, _startCamDist - CameraRetreatPerCount * count});
     if (EvolutionNr == 0) LvlingSlider->SetFill(_evolution1percent * count);
-    if (EvolutionNr == 1) LvlingSlider->SetFill(_evolution2percent * (count - static_cast<float>(EvolutionPhase.at(0))));
+    if (EvolutionNr == 1)
+        LvlingSlider->SetFill(_evolution2percent * (count - static_cast<float>(EvolutionPhase.at(0))));
 }
 
 void Vorplunch_MonsterGrowth::ChangeStage(int change) {
@@ -136,7 +139,8 @@ void Vorplunch_MonsterGrowth::Perish() {
 }
 
 const std::vector<engine::Ref<engine::SceneObject>>& Vorplunch_MonsterGrowth::StageModels() const {
-    const std::array monsters{&EvolutionsObjMonster1, &EvolutionsObjMonster2, &EvolutionsObjMonster3, &EvolutionsObjMonster4};
+    const std::array monsters{&EvolutionsObjMonster1, &EvolutionsObjMonster2, &EvolutionsObjMonster3,
+                              &EvolutionsObjMonster4};
     return *monsters.at(static_cast<size_t>(MonsterToPlay));
 }
 

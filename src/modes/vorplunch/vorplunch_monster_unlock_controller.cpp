@@ -1,25 +1,26 @@
 #include "modes/vorplunch/vorplunch_monster_unlock_controller.h"
 
 #include "core/flow/level_manager.h"
+#include "core/util/timed_loop.h"
 #include "modes/vorplunch/vorplunch_game_data_manager.h"
 
 namespace vantric {
 
 namespace {
 
-int LevelIndex() { return LevelManager::Instance()->CurrentLevelIndex(); }
+int LevelIndex() {
+    return LevelManager::Instance()->CurrentLevelIndex();
+}
 
-bool IsFull(float percent) { return percent > 99.9f; }
+bool IsFull(float percent) {
+    return percent > 99.9f;
+}
 
 /// Shows `from`, waits a second, and counts to `to` over the next.
 engine::Routine CountUp(float from, float to, std::function<void(float)> show) {
     show(from);
     co_await engine::Seconds(1);
-    for (float t = 0; t < 1;) {
-        t += engine::Time::Delta();
-        show(engine::Lerp(from, to, t));
-        co_await engine::NextFrame();
-    }
+    for (TimedLoop loop(1); loop.Advance(); co_await engine::NextFrame()) show(engine::Lerp(from, to, loop.Progress()));
     show(to);
 }
 
@@ -37,7 +38,8 @@ void Vorplunch_MonsterUnlockController::OnGameWon() {
     MonsterPicture->Sprite = monster.MonsterImage;
     ShowUnlocked(false);
 
-    const float from = _lastMonsterUnlockProgress = IsFull(_currentMonsterUnlockProgress) ? 0 : _currentMonsterUnlockProgress;
+    const float from = _lastMonsterUnlockProgress =
+        IsFull(_currentMonsterUnlockProgress) ? 0 : _currentMonsterUnlockProgress;
     const float to = _currentMonsterUnlockProgress = ProgressAfter(LevelIndex() + 1);
     StartRoutine(ProgressBarFillCRT(from, to));
     StartRoutine(ProgressTextChangeCRT(engine::TruncateToInt(from), engine::TruncateToInt(to)));
@@ -62,7 +64,8 @@ engine::Routine Vorplunch_MonsterUnlockController::ProgressTextChangeCRT(int fro
 
 void Vorplunch_MonsterUnlockController::WhenCreated() {
     if (RetireIfDone()) return;
-    const auto next = std::ranges::find_if(MonsterUnlockLvl, [](int levelNumber) { return levelNumber > LevelIndex(); });
+    const auto next =
+        std::ranges::find_if(MonsterUnlockLvl, [](int levelNumber) { return levelNumber > LevelIndex(); });
     _currentMonsterUnlockIndex = static_cast<int>(next - MonsterUnlockLvl.begin());
     const float progress = ProgressAfter(LevelIndex());
     _currentMonsterUnlockProgress = _lastMonsterUnlockProgress = IsFull(progress) ? 0 : progress;
@@ -76,7 +79,8 @@ bool Vorplunch_MonsterUnlockController::RetireIfDone() {
 
 float Vorplunch_MonsterUnlockController::ProgressAfter(int levelsWon) const {
     const auto goal = static_cast<float>(MonsterUnlockLvl.at(_currentMonsterUnlockIndex));
-    const auto start = static_cast<float>(_currentMonsterUnlockIndex == 0 ? 0 : MonsterUnlockLvl[_currentMonsterUnlockIndex - 1]);
+    const auto start =
+        static_cast<float>(_currentMonsterUnlockIndex == 0 ? 0 : MonsterUnlockLvl[_currentMonsterUnlockIndex - 1]);
     return 100 - 100 / std::max(goal - start, 1.0f) * (goal - static_cast<float>(levelsWon));
 }
 

@@ -7,7 +7,8 @@
 
 namespace vantric {
 
-ENGINE_DESCRIBE(Vorplunch_MovementControll, ENGINE_OWN(MyRigidbody), MinMaxRotation, MinMaxPos, MoveForward, MoveOnSides)
+ENGINE_DESCRIBE(Vorplunch_MovementControll, ENGINE_OWN(MyRigidbody), MinMaxRotation, MinMaxPos, MoveForward,
+                MoveOnSides)
 ENGINE_DESCRIBE(Vorplunch_Player, ENGINE_OWN(AnimationController), ENGINE_OWN(Movement), PlayerSpeed, PlayerSideSpeed,
                 CameraHolder, CameraHolderFight, SetCameraDistance)
 

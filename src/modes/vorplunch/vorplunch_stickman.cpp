@@ -26,7 +26,9 @@ void Vorplunch_Stickman::StartPanic(engine::Ref<engine::Transform> target) {
     if (!_steringCRT) _steringCRT = StartRoutine(Steering());
 }
 
-void Vorplunch_Stickman::BeforeFirstFrame() { StartPanic(Vorplunch_Core::Instance()->Player); }
+void Vorplunch_Stickman::BeforeFirstFrame() {
+    StartPanic(Vorplunch_Core::Instance()->Player);
+}
 
 void Vorplunch_Stickman::EachPhysicsStep() {
     if (!_isRunnin) return;
@@ -47,7 +49,8 @@ void Vorplunch_Stickman::SetRunning(bool isRunning) {
 }
 
 bool Vorplunch_Stickman::IsFacingWall() const {
-    const auto hit = engine::Physics::Raycast({GetTransform().Position(), GetTransform().Forward()}, LookAhead, LayerMask);
+    const auto hit =
+        engine::Physics::Raycast({GetTransform().Position(), GetTransform().Forward()}, LookAhead, LayerMask);
     return hit && hit->Collider->HasTag("Wall");
 }
 
@@ -60,8 +63,9 @@ void Vorplunch_Stickman::TurnBackIntoStreet() {
 }
 
 void Vorplunch_Stickman::TurnTo(float yaw) {
-    _tween = engine::Tweens::Number(this, _rotation, yaw, 0.4f, [this](float value) { _rotation = value; })
-                 .Then({this, &Vorplunch_Stickman::TweenNull});
+    _tween = engine::Tweens::Number(this, _rotation, yaw, 0.4f, [this](float value) {
+                 _rotation = value;
+             }).Then({this, &Vorplunch_Stickman::TweenNull});
 }
 
 engine::Routine Vorplunch_Stickman::Steering() {

@@ -8,7 +8,9 @@ constexpr float WaypointReach = 2;
 constexpr float GiveUpLead = 15;
 constexpr int RecoilSteps = 50;
 
-float YawOf(engine::Vector3 direction) { return engine::Quaternion::LookRotation(direction).EulerAngles().y; }
+float YawOf(engine::Vector3 direction) {
+    return engine::Quaternion::LookRotation(direction).EulerAngles().y;
+}
 
 /// The pitch (x) and roll (z) that rock a body away from a turret at this yaw.
 engine::Vector3 RecoilTilt(float turretYaw) {
@@ -19,7 +21,8 @@ engine::Vector3 RecoilTilt(float turretYaw) {
 }  // namespace
 
 ENGINE_DESCRIBE(Vorplunch_Tank, Body, Turret, Target, CanShoot, AimSpeed, IsRapidFire, MachineGun, ShotShaking,
-                ShotShakingFactor, Waypoints, TankTopSpeed, TankAcceleration, SteringSpeed, StartMoving, ChangePoint, Aim)
+                ShotShakingFactor, Waypoints, TankTopSpeed, TankAcceleration, SteringSpeed, StartMoving, ChangePoint,
+                Aim)
 ENGINE_DESCRIBE(Vorplunch_TankSensor, Tank)
 
 void Vorplunch_Tank::StartMoving() {

@@ -11,7 +11,9 @@ namespace {
 using GameData = VorplunchGameDataManager;
 
 // These depend on no panel: a video's result may arrive after the panel has gone.
-void TripleReward() { GameData::SetRewardMoneyValue(engine::SaturatingMultiply(GameData::RewardMoneyValue(), 3)); }
+void TripleReward() {
+    GameData::SetRewardMoneyValue(engine::SaturatingMultiply(GameData::RewardMoneyValue(), 3));
+}
 
 void LogAndTripleReward() {
     engine::Log::Info("three times");
@@ -49,7 +51,9 @@ void UISettleAccountHandler::HandleTriple() {
     SetTripleAvailable(false);
 }
 
-void UISettleAccountHandler::HandleLeave() { SDKManager::Instance()->ShowHidenVideo(&TripleReward, nullptr); }
+void UISettleAccountHandler::HandleLeave() {
+    SDKManager::Instance()->ShowHidenVideo(&TripleReward, nullptr);
+}
 
 void UISettleAccountHandler::SetTripleAvailable(bool isAvailable) {
     threeTimesButton->Interactable = isAvailable;

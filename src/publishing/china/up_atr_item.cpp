@@ -15,21 +15,28 @@ int LevelOf(ItemType type) {
     return type == ItemType::Health ? GameData::CurrentHealthLevelValue() : GameData::CurrentAtkLevelValue();
 }
 
-int PriceOf(ItemType type) { return GameData::CalculateValue(LevelOf(type), CalculateType::PlayerPrice); }
+int PriceOf(ItemType type) {
+    return GameData::CalculateValue(LevelOf(type), CalculateType::PlayerPrice);
+}
 
-bool CanAfford(ItemType type) { return GameData::CurrentMoneyValue() >= PriceOf(type); }
+bool CanAfford(ItemType type) {
+    return GameData::CurrentMoneyValue() >= PriceOf(type);
+}
 
 void Upgrade(ItemType type, bool paysWithMoney) {
     const int level = LevelOf(type);
     if (level >= GameData::PlayerMaxLevel) return;
     if (!paysWithMoney || CanAfford(type)) {
         if (paysWithMoney) GameData::SetCurrentMoneyValue(GameData::CurrentMoneyValue() - PriceOf(type));
-        (type == ItemType::Health ? GameData::SetCurrentHealthLevelValue : GameData::SetCurrentAtkLevelValue)(level + 1);
+        (type == ItemType::Health ? GameData::SetCurrentHealthLevelValue
+                                  : GameData::SetCurrentAtkLevelValue)(level + 1);
     }
     GameData::UpdatePlayerPrefData();
 }
 
-bool IsGuiding() { return GameData::GuidIsShowValue() == 0; }
+bool IsGuiding() {
+    return GameData::GuidIsShowValue() == 0;
+}
 
 }  // namespace
 
@@ -40,7 +47,9 @@ void UpAtrItem::UpAttribute() {
     FollowMoney();
 }
 
-void UpAtrItem::WhenCreated() { GetComponent<engine::Button>()->OnClick.AddListener(this, &UpAtrItem::HandleClick); }
+void UpAtrItem::WhenCreated() {
+    GetComponent<engine::Button>()->OnClick.AddListener(this, &UpAtrItem::HandleClick);
+}
 
 void UpAtrItem::WhenEnabled() {
     if (!IsGuiding() || itemType != ItemType::Health) {
@@ -52,7 +61,8 @@ void UpAtrItem::WhenEnabled() {
 }
 
 void UpAtrItem::EachFrame() {
-    if (IsGuiding() && itemType == ItemType::Attack && LevelOf(ItemType::Health) == 1) CommonTool::SetActive(GuideFinger, true);
+    if (IsGuiding() && itemType == ItemType::Attack && LevelOf(ItemType::Health) == 1)
+        CommonTool::SetActive(GuideFinger, true);
     FollowMoney();
 }
 
