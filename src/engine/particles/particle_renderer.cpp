@@ -8,9 +8,10 @@ namespace {
 
 constexpr int LookPixels = 128;
 
-/// The soft and the hard look side by side, so that systems of any look can share a draw call.
+/// The soft and the hard look in the first and third of four cells, so that systems of any look can share a draw call.
+/// The empty cells keep one from bleeding into the other when a particle is drawn small.
 Texture PaintLooks() {
-    Texture looks({2 * LookPixels, LookPixels}, PixelFormat::Alpha);
+    Texture looks({4 * LookPixels, LookPixels}, PixelFormat::Alpha);
     looks.Wrap = TextureWrap::Clamp;
     looks.Filter = TextureFilter::Mipmapped;
     constexpr float middle = (LookPixels - 1) / 2.0f;
@@ -19,15 +20,15 @@ Texture PaintLooks() {
         for (int x = 0; x < LookPixels; ++x) {
             const float depth = radius - Distance(ToVector2({x, y}), {middle, middle});
             looks.SetPixel(x, y, Color::White.WithAlpha(SmoothStep(0, 1, depth / radius)));
-            looks.SetPixel(x + LookPixels, y, Color::White.WithAlpha(Clamp01(depth)));
+            looks.SetPixel(x + 2 * LookPixels, y, Color::White.WithAlpha(Clamp01(depth)));
         }
     }
     return looks;
 }
 
 Rect UvRectOf(ParticleLook look) {
-    if (look == ParticleLook::Square) return {0.75f, 0.5f, 0, 0};
-    return {look == ParticleLook::Hard ? 0.5f : 0, 0, 0.5f, 1};
+    if (look == ParticleLook::Square) return {0.625f, 0.5f, 0, 0};
+    return {look == ParticleLook::Hard ? 0.5f : 0, 0, 0.25f, 1};
 }
 
 /// What all particle renderers share.

@@ -1,6 +1,9 @@
 #include "engine/particles/particle_renderer.h"
 
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/render_settings.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -43,6 +46,24 @@ TEST_F(ParticleDraws, LocalParticlesFollowTheirObjectFaceTheCameraAndStayWithinT
     ASSERT_EQ(draws.Instances.size(), 1u);
     EXPECT_THAT(draws.Instances[0].LocalToWorld.TransformPoint({0.5f, 0, 0}), IsNear({11, 2, 0}));
     EXPECT_EQ(draws.Instances[0].Tint, Color::Red);
+}
+
+TEST_F(ParticleDraws, SystemsOfEveryLookShowInOneDrawCall) {
+    Screen::Resize({100, 100});
+    RenderSettings::Current()->AntiAliasing = AntiAliasing::Multisample;  // No smoothing pass to count.
+    Add<Camera>(R"("Orthographic": true, "Clear": "Color", "BackgroundColor": "#000000")");
+    for (const auto& [look, x] :
+         {std::pair{ParticleLook::Soft, -3.f}, {ParticleLook::Hard, 0}, {ParticleLook::Square, 3}}) {
+        const auto system = Add<ParticleSystem>(R"("StartSize": 2)");
+        system->GetComponent<ParticleRenderer>()->Look = look;
+        system->Emit({.Position = Vector3{x, 0, 5}});
+    }
+    const auto picture = Drawing::Capture();
+    EXPECT_EQ(Drawing::Statistics().DrawCalls, 1);
+    EXPECT_NEAR(picture->Pixel(24, 50).r, 0.5f, 0.15f);
+    EXPECT_EQ(picture->Pixel(54, 50), Color::White);
+    EXPECT_EQ(picture->Pixel(58, 58), Color::Black);
+    EXPECT_EQ(picture->Pixel(88, 58), Color::White);
 }
 
 }  // namespace
