@@ -6,6 +6,7 @@
 #include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json.h"
+#include "engine/render/drawing.h"
 #include "player/script_values.h"
 
 namespace player {
@@ -103,10 +104,18 @@ bool ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
 
 void ScriptRunner::Execute(std::string_view line) {
     static const std::map<std::string_view, void (ScriptRunner::*)(std::string_view)> commands{
-        {"step", &ScriptRunner::Step},    {"until", &ScriptRunner::Until},     {"press", &ScriptRunner::Press},
-        {"move", &ScriptRunner::Move},    {"release", &ScriptRunner::Release}, {"key", &ScriptRunner::Key},
-        {"call", &ScriptRunner::Call},    {"set", &ScriptRunner::Set},         {"print", &ScriptRunner::Print},
-        {"expect", &ScriptRunner::Expect}, {"click", &ScriptRunner::Click}};
+        {"step", &ScriptRunner::Step},
+        {"until", &ScriptRunner::Until},
+        {"press", &ScriptRunner::Press},
+        {"move", &ScriptRunner::Move},
+        {"release", &ScriptRunner::Release},
+        {"key", &ScriptRunner::Key},
+        {"call", &ScriptRunner::Call},
+        {"set", &ScriptRunner::Set},
+        {"print", &ScriptRunner::Print},
+        {"expect", &ScriptRunner::Expect},
+        {"click", &ScriptRunner::Click},
+        {"screenshot", &ScriptRunner::Screenshot}};
 
     const auto [name, arguments] = SplitFirstWord(line);
     const auto command = commands.find(name);
@@ -179,6 +188,11 @@ void ScriptRunner::Expect(std::string_view arguments) {
     const auto [name, rest] = SplitValue(arguments);
     const auto [expected, tolerance] = ReadExpectation(rest);
     if (!ValueEquals(name, expected, tolerance)) throw DataError(DescribeMismatch(name, expected));
+}
+
+void ScriptRunner::Screenshot(std::string_view arguments) {
+    if (arguments.empty()) throw DataError("expected the name of a file");
+    engine::Drawing::SaveScreenshot(std::string(arguments));
 }
 
 }  // namespace player

@@ -34,6 +34,7 @@ private:
     void Set(std::string_view arguments);
     void Print(std::string_view arguments);
     void Expect(std::string_view arguments);
+    void Screenshot(std::string_view arguments);
 
     std::function<bool()> _runFrame;
     std::ostream& _output;

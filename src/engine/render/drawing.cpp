@@ -1,8 +1,40 @@
 #include "engine/render/drawing.h"
 
-#include "engine/render/internal/stage.h"
+#include <fstream>
+
+#include "engine/render/internal/offscreen_context.h"
+#include "engine/render/internal/painter.h"
 
 namespace engine {
+namespace {
+
+/// Owns what lives in the graphics context, and the context itself when there is no window.
+class Graphics : public System {
+public:
+    Painter& InAnyContext() {
+        if (!_painter && !glGetString(GL_VERSION)) _ownContext.emplace();
+        return _painter ? *_painter : _painter.emplace();
+    }
+
+    Painter& InWindow() {
+        if (_ownContext) Release();
+        return InAnyContext();
+    }
+
+    void Release() {
+        _painter.reset();
+        _ownContext.reset();
+    }
+
+    DrawStatistics Statistics() const { return _painter ? _painter->Statistics() : DrawStatistics{}; }
+
+private:
+    // The painter ends first.
+    std::optional<OffscreenContext> _ownContext;
+    std::optional<Painter> _painter;
+};
+
+}  // namespace
 
 void Drawing::AddOverlay(Overlay& overlay) {
     GetSystem<Stage>().Overlays.push_back(&overlay);
@@ -12,7 +44,26 @@ void Drawing::RemoveOverlay(Overlay& overlay) {
     if (Stage* stage = World::SystemIfMade<Stage>) std::erase(stage->Overlays, &overlay);
 }
 
-void Drawing::DrawToWindow() {}
-void Drawing::ReleaseWindow() {}
+void Drawing::DrawToWindow() {
+    GetSystem<Graphics>().InWindow().Paint().CopyTo(0);
+}
+
+void Drawing::ReleaseWindow() {
+    if (Graphics* graphics = World::SystemIfMade<Graphics>) graphics->Release();
+}
+
+std::unique_ptr<Texture> Drawing::Capture() {
+    return GetSystem<Graphics>().InAnyContext().Paint().Read();
+}
+
+void Drawing::SaveScreenshot(const std::string& file) {
+    const std::string png = Capture()->ToPng();
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << png << std::flush)) throw Error(file + ": cannot be written");
+}
+
+DrawStatistics Drawing::Statistics() {
+    return GetSystem<Graphics>().Statistics();
+}
 
 }  // namespace engine

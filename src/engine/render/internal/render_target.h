@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/internal/gl_object.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Colour and depth to draw into. Without samples, its colour can be used as a texture.
+class RenderTarget {
+public:
+    RenderTarget(Vector2Int size, int samples);
+
+    bool Is(Vector2Int size, int samples) const { return size == _size && samples == _samples; }
+    GLuint Framebuffer() const { return _framebuffer; }
+    GLuint ColorTexture() const { return _color; }
+
+    void Bind() const;
+    /// Into a framebuffer of the same size; 0 is the window.
+    void CopyTo(GLuint framebuffer) const;
+    std::unique_ptr<Texture> Read() const;
+
+private:
+    Vector2Int _size;
+    int _samples;
+    GlFramebuffer _framebuffer;
+    GlTexture _color;
+    GlRenderbuffer _sampledColor;
+    GlRenderbuffer _depth;
+};
+
+/// The depth of the scene as the sun sees it.
+class ShadowMap {
+public:
+    /// The texture unit to which it stays bound.
+    static constexpr int Unit = 15;
+
+    explicit ShadowMap(int side);
+
+    int Side() const { return _side; }
+    void BindAndClear() const;
+
+private:
+    int _side;
+    GlFramebuffer _framebuffer;
+    GlTexture _depth;
+};
+
+}  // namespace engine
