@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/render/internal/frame_painter.h"
 #include "engine/render/internal/offscreen_context.h"
-#include "engine/render/internal/painter.h"
 
 namespace engine {
 namespace {
@@ -11,12 +11,12 @@ namespace {
 /// Owns what lives in the graphics context, and the context itself when there is no window.
 class Graphics : public System {
 public:
-    Painter& InAnyContext() {
+    FramePainter& InAnyContext() {
         if (!_painter && !glGetString(GL_VERSION)) _ownContext.emplace();
         return _painter ? *_painter : _painter.emplace();
     }
 
-    Painter& InWindow() {
+    FramePainter& InWindow() {
         if (_ownContext) Release();
         return InAnyContext();
     }
@@ -31,7 +31,7 @@ public:
 private:
     // The painter ends first.
     std::optional<OffscreenContext> _ownContext;
-    std::optional<Painter> _painter;
+    std::optional<FramePainter> _painter;
 };
 
 }  // namespace

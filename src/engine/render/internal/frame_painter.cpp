@@ -1,4 +1,4 @@
-#include "engine/render/internal/painter.h"
+#include "engine/render/internal/frame_painter.h"
 
 #include "engine/device/screen.h"
 #include "engine/render/internal/shadow_view.h"
@@ -52,9 +52,10 @@ FrameUniforms ScreenUniforms() {
 
 }  // namespace
 
-Painter::Painter() : _automaticSmoothing(IsSoftwareRasteriser() ? AntiAliasing::Filter : AntiAliasing::Multisample) {}
+FramePainter::FramePainter()
+    : _automaticSmoothing(IsSoftwareRasteriser() ? AntiAliasing::Filter : AntiAliasing::Multisample) {}
 
-const RenderTarget& Painter::Paint() {
+const RenderTarget& FramePainter::Paint() {
     const std::vector<RenderSettings*>& settings = GetSystem<Stage>().Settings;
     _air = settings.empty() ? Atmosphere() : static_cast<const Atmosphere&>(*settings.back());
     _drawer.BeginPicture();
@@ -75,7 +76,7 @@ const RenderTarget& Painter::Paint() {
     return picture;
 }
 
-void Painter::PaintCameras(const RenderTarget& target) {
+void FramePainter::PaintCameras(const RenderTarget& target) {
     _cameras.clear();
     for (Camera* camera : GetSystem<Stage>().Cameras) {
         _cameras.insert(std::ranges::upper_bound(_cameras, camera->Depth, {}, &Camera::Depth), camera);
@@ -87,7 +88,7 @@ void Painter::PaintCameras(const RenderTarget& target) {
     for (const Camera* camera : _cameras) PaintCamera(*camera, target);
 }
 
-void Painter::PaintCamera(const Camera& camera, const RenderTarget& target) {
+void FramePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
     const Light* sun = FindSun();
     FrameUniforms uniforms = SceneUniforms(camera, sun);
     if (sun && sun->CastShadows && _air.ShadowDistance > 0) PaintShadows(camera, *sun, uniforms);
@@ -101,7 +102,7 @@ void Painter::PaintCamera(const Camera& camera, const RenderTarget& target) {
     _drawer.Draw(_queue, uniforms);
 }
 
-void Painter::PaintShadows(const Camera& camera, const Light& sun, FrameUniforms& uniforms) {
+void FramePainter::PaintShadows(const Camera& camera, const Light& sun, FrameUniforms& uniforms) {
     const int side = ClampInt(_air.ShadowResolution, 64, 4096);
     const ShadowView shadow(camera, sun.GetTransform().Rotation(), _air.ShadowDistance, side);
     const Frustum sunView(shadow.WorldToClip);
@@ -126,7 +127,7 @@ void Painter::PaintShadows(const Camera& camera, const Light& sun, FrameUniforms
     uniforms.ShadowTexelUv = 1.f / side;
 }
 
-void Painter::PaintFiltered(const RenderTarget& source) {
+void FramePainter::PaintFiltered(const RenderTarget& source) {
     const auto quad = ScreenQuad([](Vector2 uv) { return ToVector3(Scale(uv, ToVector2(Screen::Size()))); });
     _queue.Begin(Pass::Screen, nullptr);
     _queue.Add({.Vertices = quad, .Material = &_edgeFilter});
@@ -137,7 +138,7 @@ void Painter::PaintFiltered(const RenderTarget& source) {
     _drawer.Draw(_queue, ScreenUniforms());
 }
 
-void Painter::PaintOverlays() {
+void FramePainter::PaintOverlays() {
     _queue.Begin(Pass::Screen, nullptr);
     const std::vector<Overlay*>& overlays = GetSystem<Stage>().Overlays;
     // By index: an overlay may add another.
@@ -148,7 +149,7 @@ void Painter::PaintOverlays() {
     _drawer.Draw(_queue, ScreenUniforms());
 }
 
-void Painter::AddSky(const Camera& camera) {
+void FramePainter::AddSky(const Camera& camera) {
     _sky.SetColor("_Top", _air.SkyTop);
     _sky.SetColor("_Horizon", _air.SkyHorizon);
     _sky.SetColor("_Bottom", _air.SkyBottom);
@@ -158,7 +159,7 @@ void Painter::AddSky(const Camera& camera) {
 }
 
 template <class Predicate>
-void Painter::GatherRenderers(const Camera& camera, Predicate isWanted) {
+void FramePainter::GatherRenderers(const Camera& camera, Predicate isWanted) {
     for (Renderer* renderer : GetSystem<Stage>().Renderers()) {
         if (!camera.CullingMask.Contains(renderer->GetSceneObject().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
@@ -167,7 +168,7 @@ void Painter::GatherRenderers(const Camera& camera, Predicate isWanted) {
     _queue.Finish();
 }
 
-FrameUniforms Painter::SceneUniforms(const Camera& camera, const Light* sun) const {
+FrameUniforms FramePainter::SceneUniforms(const Camera& camera, const Light* sun) const {
     return {.WorldToClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
             .CameraPosition = ToVector4(camera.GetTransform().Position()),
             .CameraForward = ToVector4(camera.GetTransform().Forward()),

@@ -8,10 +8,10 @@
 namespace engine {
 
 /// Makes a picture of the stage, pass by pass: each camera's shadows and scene, the smoothing, then the overlays.
-class Painter {
+class FramePainter {
 public:
     /// A graphics context is current for as long as it lasts.
-    Painter();
+    FramePainter();
 
     const RenderTarget& Paint();
     DrawStatistics Statistics() const { return _drawer.Statistics; }
