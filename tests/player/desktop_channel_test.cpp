@@ -21,6 +21,7 @@ TEST_F(OnADesktop, TheGameLogsInAndAVideoBlocksInputForASecondThenPays) {
     const Heard clicks(Get<engine::Button>("/Canvas/Button")->OnClick);
     const auto click = [&] {
         Press({270, 480});
+        Step();
         Release();
         Step();
     };
