@@ -24,7 +24,8 @@ struct Surface {
 
     DrawVertex At(Vector2 point, float opacity = 1) const {
         const Vector2 share{InverseLerp(Area.x, Area.Max().x, point.x), InverseLerp(Area.y, Area.Max().y, point.y)};
-        return {ToVector3(point), ColorAt(point.y) * Color::White.WithAlpha(opacity), Uv.Min() + Scale(share, Uv.Size())};
+        return {ToVector3(point), ColorAt(point.y) * Color::White.WithAlpha(opacity),
+                Uv.Min() + Scale(share, Uv.Size())};
     }
 };
 
@@ -35,7 +36,8 @@ void PaintRounded(Painter& painter, const Surface& surface, float radius) {
     radius = std::min(std::max(radius, halfPixel), largest);
     const int segments = ClampInt(CeilToInt(std::sqrt(radius / halfPixel) * 1.3f), 2, MostCornerSegments);
     const Rect centres = Grown(surface.Area, -radius);
-    const Vector2 corners[] = {centres.Max(), {centres.x, centres.Max().y}, centres.Min(), {centres.Max().x, centres.y}};
+    const Vector2 corners[] = {
+        centres.Max(), {centres.x, centres.Max().y}, centres.Min(), {centres.Max().x, centres.y}};
 
     const auto edgeAt = [&](int index) {
         const int corner = index / (segments + 1) % 4;

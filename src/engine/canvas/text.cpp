@@ -28,9 +28,9 @@ void PaintGlyphs(Painter& painter, const TextLayout& layout, const Material& mat
 
 }  // namespace
 
-ENGINE_DESCRIBE(TextBase, ENGINE_PROPERTY("Text", GetText, SetText), (builder.template AddField<&Self::_text>("Text")),
-                SetText, Font, FontSize, Bold, Alignment, Wrap, ShrinkToFit, MinFontSize, LineSpacing, RichText,
-                OutlineWidth, OutlineColor, CharacterCount, LineCount, TextSize)
+ENGINE_DESCRIBE(TextBase, ENGINE_PROPERTY("Text", GetText, SetText), ENGINE_FIELD("Text", _text), SetText, Font,
+                FontSize, Bold, Alignment, Wrap, ShrinkToFit, MinFontSize, LineSpacing, RichText, OutlineWidth,
+                OutlineColor, CharacterCount, LineCount, TextSize)
 ENGINE_DESCRIBE(Text)
 ENGINE_DESCRIBE(MeshText)
 

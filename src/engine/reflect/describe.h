@@ -51,6 +51,9 @@ public:                                                    \
     (builder.template AddProperty<&Self::X, &Self::Set##X>(#X), builder.template Add<&Self::Set##X>("Set" #X), \
      builder.template AddField<&Self::field>(#X))
 
+/// A field under a name of its own.
+#define ENGINE_FIELD(name, field) (builder.template AddField<&Self::field>(name))
+
 /// A property under a name of its own.
 #define ENGINE_PROPERTY(name, getter, setter) (builder.template AddProperty<&Self::getter, &Self::setter>(name))
 

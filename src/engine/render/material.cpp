@@ -34,15 +34,14 @@ void Put(Map& map, std::string_view name, const typename Map::mapped_type& value
 
 }  // namespace
 
-ENGINE_DESCRIBE(
-    Material, Shader, (builder.template AddField<&Self::_floats>("Floats")),
-    (builder.template AddField<&Self::_colors>("Colors")), (builder.template AddField<&Self::_vectors>("Vectors")),
-    (builder.template AddField<&Self::_textures>("Textures")), (builder.template AddField<&Self::_tilings>("Tilings")),
-    (builder.template AddField<&Self::_offsets>("Offsets")), (builder.template AddField<&Self::_keywords>("Keywords")),
-    (builder.template AddField<&Self::_modeInFile>("Mode")), ENGINE_STORED(Queue, _queue), Color,
-    ENGINE_OVERLOAD(SetColor, engine::Color), ENGINE_OVERLOAD(SetColor, std::string, engine::Color), GetColor,
-    MainTexture, GetFloat, SetFloat, GetVector, SetVector, GetTexture, SetTexture, GetTextureScale, SetTextureScale,
-    GetTextureOffset, SetTextureOffset, IsKeywordEnabled, SetKeyword, SetBlendMode)
+ENGINE_DESCRIBE(Material, Shader, ENGINE_FIELD("Floats", _floats), ENGINE_FIELD("Colors", _colors),
+                ENGINE_FIELD("Vectors", _vectors), ENGINE_FIELD("Textures", _textures),
+                ENGINE_FIELD("Tilings", _tilings), ENGINE_FIELD("Offsets", _offsets),
+                ENGINE_FIELD("Keywords", _keywords), ENGINE_FIELD("Mode", _modeInFile), ENGINE_STORED(Queue, _queue),
+                Color, ENGINE_OVERLOAD(SetColor, engine::Color), ENGINE_OVERLOAD(SetColor, std::string, engine::Color),
+                GetColor, MainTexture, GetFloat, SetFloat, GetVector, SetVector, GetTexture, SetTexture,
+                GetTextureScale, SetTextureScale, GetTextureOffset, SetTextureOffset, IsKeywordEnabled, SetKeyword,
+                SetBlendMode)
 
 Ref<Material> Material::BuiltIn(BuiltInMaterial which) {
     static constexpr std::array names{"common/materials/standard",

@@ -41,9 +41,9 @@ void AppendChannel(std::vector<T>& to, size_t oldCount, const std::vector<T>& fr
 
 ENGINE_DESCRIBE(BlendShape, Name, PositionOffsets, NormalOffsets)
 ENGINE_DESCRIBE(Mesh, ENGINE_STORED(Vertices, _vertices), ENGINE_STORED(Normals, _normals), ENGINE_STORED(Uvs, _uvs),
-                ENGINE_STORED(Colors, _colors), (builder.template AddField<&Self::_subMeshes>("SubMeshes")),
-                (builder.template AddField<&Self::_blendShapes>("BlendShapes")), VertexCount, SubMeshCount, Triangles,
-                Bounds, RecalculateNormals)
+                ENGINE_STORED(Colors, _colors), ENGINE_FIELD("SubMeshes", _subMeshes),
+                ENGINE_FIELD("BlendShapes", _blendShapes), VertexCount, SubMeshCount, Triangles, Bounds,
+                RecalculateNormals)
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     _vertices = std::move(vertices);

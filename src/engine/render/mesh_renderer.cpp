@@ -19,19 +19,17 @@ std::vector<Vector3> WithOffsets(std::vector<Vector3> channel, const Mesh& mesh,
 
 }  // namespace
 
-ENGINE_DESCRIBE(MeshFilter, (builder.template AddField<&Self::_mesh>("Mesh")), SharedMesh)
-ENGINE_DESCRIBE(MeshRenderer, (builder.template AddField<&Self::_weights>("BlendShapeWeights")),
-                ENGINE_OVERLOAD(BlendShapeWeight, int), ENGINE_OVERLOAD(SetBlendShapeWeight, int, float))
+ENGINE_DESCRIBE(MeshFilter, ENGINE_FIELD("Mesh", _mesh), SharedMesh)
+ENGINE_DESCRIBE(MeshRenderer, ENGINE_FIELD("BlendShapeWeights", _weights), ENGINE_OVERLOAD(BlendShapeWeight, int),
+                ENGINE_OVERLOAD(SetBlendShapeWeight, int, float))
 
 Ref<Mesh> MeshFilter::OwnMesh() {
-    if (_mesh && _mesh == _ownMesh) return _mesh;
-    Destroy(_ownMesh);
-    _ownMesh = _mesh ? CreateAsset<Mesh>(*_mesh) : CreateAsset<Mesh>();
-    return _mesh = _ownMesh;
+    if (!_mesh.HoldsOwnCopy()) _mesh.HoldCopyOf(_mesh.Held ? *_mesh.Held : Mesh());
+    return _mesh.Held;
 }
 
 void MeshFilter::WhenDestroyed() {
-    Destroy(_ownMesh);
+    _mesh.DestroyCopies();
 }
 
 float MeshRenderer::BlendShapeWeight(int index) const {

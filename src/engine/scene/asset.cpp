@@ -14,7 +14,7 @@ const AssetImporter textImporter(".txt", [](std::string bytes) -> std::unique_pt
 
 }  // namespace
 
-ENGINE_DESCRIBE(Asset, ENGINE_PROPERTY("name", Name, SetName), (builder.template AddField<&Self::_name>("name")))
+ENGINE_DESCRIBE(Asset, ENGINE_PROPERTY("name", Name, SetName), ENGINE_FIELD("name", _name))
 ENGINE_DESCRIBE(TextAsset, Text)
 
 void Asset::MarkShared(std::string file) {

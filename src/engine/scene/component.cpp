@@ -8,9 +8,8 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(Component, ENGINE_PROPERTY("enabled", IsEnabled, SetEnabled),
-                (builder.template AddField<&Self::_isEnabled>("enabled")), SetEnabled, IsActiveAndEnabled,
-                StopAllRoutines)
+ENGINE_DESCRIBE(Component, ENGINE_PROPERTY("enabled", IsEnabled, SetEnabled), ENGINE_FIELD("enabled", _isEnabled),
+                SetEnabled, IsActiveAndEnabled, StopAllRoutines)
 ENGINE_DESCRIBE(BuiltInComponent)
 
 void Component::SetEnabled(bool isEnabled) {

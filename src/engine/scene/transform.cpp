@@ -1,17 +1,9 @@
 #include "engine/scene/transform.h"
 
-#include "engine/reflect/text.h"
+#include "engine/reflect/require_finite.h"
 #include "engine/scene/internal/scene.h"
 
 namespace engine {
-namespace {
-
-Vector3 RequireFinite(Vector3 value, const char* what) {
-    if (!value.IsFinite()) throw Error(Format("a {0} that is not finite was refused", what));
-    return value;
-}
-
-}  // namespace
 
 ENGINE_DESCRIBE(Transform, ENGINE_STORED(LocalPosition, _localPosition), ENGINE_STORED(LocalRotation, _localRotation),
                 ENGINE_STORED(LocalScale, _localScale), LocalEuler, Position, Rotation, Euler, LossyScale, Forward,

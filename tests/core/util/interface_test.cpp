@@ -20,7 +20,8 @@ ENGINE_DESCRIBE(BlankCanvasView)
 class CoreInterface : public CanvasTest {};
 
 TEST_F(CoreInterface, EachPointerDownActionRunsAndTheButtonStillClicks) {
-    const auto button = AddElement("Go", "", R"({"class": "Image"}, {"class": "Button"})")->GetComponent<engine::Button>();
+    const auto button =
+        AddElement("Go", "", R"({"class": "Image"}, {"class": "Button"})")->GetComponent<engine::Button>();
     const Heard clicks(button->OnClick);
     int downs = 0;
     UIUtilityHyp::OnButtonDown(*button, [&] { ++downs; });

@@ -74,7 +74,8 @@ TEST_F(CanvasPicture, TextShowsOnACanvasAndInTheWorld) {
     EXPECT_EQ(LitQuarters()[1], '.');
 
     label->GetSceneObject().SetActive(false);
-    Load(R"({"name": "Sign", "position": [0, 0, 5], "components": [{"class": "MeshText", "Text": "I", "FontSize": 2}]})");
+    Load(
+        R"({"name": "Sign", "position": [0, 0, 5], "components": [{"class": "MeshText", "Text": "I", "FontSize": 2}]})");
     EXPECT_THAT(At(*Drawing::Capture(), 0, 0), IsColor(Color::White, 0.02f));
 }
 

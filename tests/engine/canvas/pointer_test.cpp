@@ -91,9 +91,9 @@ TEST_F(CanvasPointer, ClickingWhatCannotBeReachedFails) {
 
 TEST_F(CanvasPointer, CameraAndWorldCanvasesAreHitThroughTheCamera) {
     Load(R"({"name": "Eye", "position": [3, 2, -9], "rotation": [10, 0, 0], "components": [{"class": "Camera"}]})");
-    const auto toggle = AddElement("Sound", R"("AnchoredPosition": [100, 200])",
-                                   R"({"class": "Image"}, {"class": "Toggle"})")
-                            ->GetComponent<Toggle>();
+    const auto toggle =
+        AddElement("Sound", R"("AnchoredPosition": [100, 200])", R"({"class": "Image"}, {"class": "Toggle"})")
+            ->GetComponent<Toggle>();
     const auto canvas = Get<Canvas>("/UI");
     canvas->Mode = CanvasMode::Camera;
     EXPECT_EQ(HitAt({415, 725}), "Sound");

@@ -35,8 +35,9 @@ TEST_F(CanvasText, CountsCharactersWhateverTheBytesAndTags) {
 
 TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographs) {
     const std::pair<std::string_view, int> cases[] = {
-        {"one two   ", 1},           {"one two three", 2},  {"a\n\nb", 3}, {"WWWWWWWWWWWW", 3}, {"一二三四五六七八九十", 2},
-        {"一二三四五。七八九十", 3}, {"<size=200>ab</size>", 2}};
+        {"one two   ", 1},         {"one two three", 2},        {"a\n\nb", 3},
+        {"WWWWWWWWWWWW", 3},       {"一二三四五六七八九十", 2}, {"一二三四五。七八九十", 3},
+        {"<size=200>ab</size>", 2}};
     for (const auto& [text, lines] : cases) {
         Label->SetText(text);
         EXPECT_EQ(Label->LineCount(), lines) << text;

@@ -8,7 +8,8 @@ constexpr float Far = 1e9f;
 /// The squared distances from each pixel to the nearest seed: Felzenszwalb and Huttenlocher's exact transform.
 class DistanceGrid {
 public:
-    DistanceGrid(Vector2Int size, float initial) : _size(size), _squares(static_cast<size_t>(size.x) * size.y, initial) {}
+    DistanceGrid(Vector2Int size, float initial)
+        : _size(size), _squares(static_cast<size_t>(size.x) * size.y, initial) {}
 
     /// `distance` is to an edge within this pixel; beyond half a pixel there is none.
     void Seed(int x, int y, float distance) {
@@ -80,7 +81,8 @@ Bitmap MakeDistanceField(const Bitmap& coverage, int reduction, int spread) {
     const auto meanDepth = [&](int left, int bottom) {
         float sum = 0;
         for (int y = bottom; y < bottom + reduction; ++y) {
-            for (int x = left; x < left + reduction; ++x) sum += toBackground.DistanceAt(x, y) - toShape.DistanceAt(x, y);
+            for (int x = left; x < left + reduction; ++x)
+                sum += toBackground.DistanceAt(x, y) - toShape.DistanceAt(x, y);
         }
         return sum / static_cast<float>(reduction * reduction);
     };

@@ -68,7 +68,8 @@ private:
         if (tag == "/color") return Close(_colors);
         if (tag == "/size") return Close(_sizes);
         std::string_view value = tag.substr(tag.find('=') + 1);
-        if (value.size() > 1 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() > 1 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
         if (tag.starts_with("color=")) return Open(_colors, Color::FromHtml(value));
         return tag.starts_with("size=") && Open(_sizes, ReadSize(value, _fontSize));
     }
