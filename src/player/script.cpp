@@ -104,18 +104,12 @@ bool ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
 
 void ScriptRunner::Execute(std::string_view line) {
     static const std::map<std::string_view, void (ScriptRunner::*)(std::string_view)> commands{
-        {"step", &ScriptRunner::Step},
-        {"until", &ScriptRunner::Until},
-        {"press", &ScriptRunner::Press},
-        {"move", &ScriptRunner::Move},
-        {"release", &ScriptRunner::Release},
-        {"key", &ScriptRunner::Key},
-        {"call", &ScriptRunner::Call},
-        {"set", &ScriptRunner::Set},
-        {"print", &ScriptRunner::Print},
-        {"expect", &ScriptRunner::Expect},
-        {"click", &ScriptRunner::Click},
-        {"screenshot", &ScriptRunner::Screenshot}};
+        {"step", &ScriptRunner::Step},       {"until", &ScriptRunner::Until},
+        {"press", &ScriptRunner::Press},     {"move", &ScriptRunner::Move},
+        {"release", &ScriptRunner::Release}, {"key", &ScriptRunner::Key},
+        {"call", &ScriptRunner::Call},       {"set", &ScriptRunner::Set},
+        {"print", &ScriptRunner::Print},     {"expect", &ScriptRunner::Expect},
+        {"click", &ScriptRunner::Click},     {"screenshot", &ScriptRunner::Screenshot}};
 
     const auto [name, arguments] = SplitFirstWord(line);
     const auto command = commands.find(name);

@@ -19,7 +19,8 @@ public:
         _server.Wait();
     }
 
-    /// The command, as it runs on this display, without a sound card, and taking even a click that comes with the focus.
+    /// The command, as it runs on this display, without a sound card, and taking even a click that comes with the
+    /// focus.
     std::vector<std::string> Command(std::vector<std::string> words) const {
         words.insert(words.begin(), {"env", "DISPLAY=:" + _number, "ALSOFT_DRIVERS=none", "SDL_VIDEODRIVER=x11",
                                      "SDL_MOUSE_FOCUS_CLICKTHROUGH=1"});
