@@ -39,6 +39,10 @@ void MeshBuilder::AddClosedStrip(int upperRow, int lowerRow, int count) {
     if (count > 0) AddQuad(upperRow + count - 1, upperRow, lowerRow + count - 1, lowerRow);
 }
 
+void MeshBuilder::AddRungs(int upperRow, int lowerRow, int count) {
+    for (int i = 0; i < count - 1; ++i) AddQuad(upperRow + i, lowerRow + i, upperRow + i + 1, lowerRow + i + 1);
+}
+
 void MeshBuilder::FlipFaces() {
     for (size_t i = 2; i < Indices.size(); i += 3) std::swap(Indices[i - 1], Indices[i]);
 }

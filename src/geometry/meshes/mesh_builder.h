@@ -24,12 +24,19 @@ public:
     void AddStrip(int upperRow, int lowerRow, int count, int stride = 1);
     /// The same, and joins the rows' ends to their starts.
     void AddClosedStrip(int upperRow, int lowerRow, int count);
+    /// The mirror image of a strip: from the front, the rows run to the left.
+    void AddRungs(int upperRow, int lowerRow, int count);
     void FlipFaces();
 
     /// Works the normals out unless they were given.
     void WriteTo(engine::Mesh& mesh) const;
     engine::Ref<engine::Mesh> Build(std::string name = {}) const;
 };
+
+/// Whether so many rings of so many vertices are few enough to build. If not, logs an error.
+inline bool CheckGrid(int around, int along, const engine::Object* owner) {
+    return CheckCount(int64_t{around} * along, 0, "The number of vertices", owner);
+}
 
 /// Destroys a mesh unless it is content, which others share.
 void ReleaseMesh(engine::Ref<engine::Mesh> mesh);
