@@ -49,8 +49,10 @@ TEST_F(BallisticsTest, TheShownPathEndsAtWhatItMeets) {
     AddGround();
     shell->CastMask = engine::LayerMask::Everything;
     const auto line = Add<engine::LineRenderer>();
-    const auto view = Add<ProjectileTrajectoryLineRenderer>(R"("Projectile": "/Shell", "LineRenderer": "/LineRenderer",
-                                                               "EndArrowTransform": "/Level/Decoration")");
+    const auto view = Add<ProjectileTrajectoryLineRenderer>();
+    view->Projectile = shell;
+    view->LineRenderer = line;
+    view->EndArrowTransform = Points({{}})[0];
     for (const bool overlaps : {true, false}) {
         shell->UseSphereOverlap = overlaps;
         Step();
@@ -83,9 +85,10 @@ TEST_F(BallisticsTest, APredictionForetellsTheThrowWithoutTouchingTheGame) {
     AddGround();
     const auto thrower = Load(R"({"name": "Thrower", "components": [
         {"class": "PredictionSourceController", "PredictionController": ".", "PrefabToPredict": "@test/ball",
-         "ReferenceTransform": ".", "ObstacleRootObject": "/Level", "MaxIterations": 60},
+         "ReferenceTransform": ".", "MaxIterations": 60},
         {"class": "PredictionSimulationController"}, {"class": "LineRenderer"}]})");
     const auto source = thrower->GetComponent<PredictionSourceController>();
+    source->ObstacleRootObject = Get("/Level");
     const std::vector<Vector3>& line = thrower->GetComponent<engine::LineRenderer>()->Positions;
     Step();
     const std::vector<Vector3> predicted = line;

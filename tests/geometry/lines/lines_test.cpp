@@ -66,13 +66,16 @@ TEST_F(LinesTest, ATrailFallsBackToItsNewestPoints) {
 
 TEST_F(LinesTest, ShapesFillALineRenderer) {
     const auto line = Add<LineRenderer>();
-    Add<LineRendererRoundedRectangleController>(R"("LR": "/LineRenderer")")->Apply();
+    const auto card = Add<LineRendererRoundedRectangleController>();
+    card->LR = line;
+    card->Apply();
     ASSERT_EQ(line->PositionCount(), 63);
     EXPECT_THAT(line->Positions[2], IsNear({1.25f, 1, 0}));
     EXPECT_THAT(line->Positions[17], IsNear({1.5f, -0.75f, 0}));
     EXPECT_THAT(line->Positions[61], IsNear({-1.25f, 1, 0}));
 
-    const auto bent = Add<SetLineRendererByCurve>(R"("LineRenderer": "/LineRenderer", "Start": ".")");
+    const auto bent = Add<SetLineRendererByCurve>(R"("Start": ".")");
+    bent->LineRenderer = line;
     bent->End = Points({{10, 0, 0}})[0];
     bent->Generate();
     EXPECT_THAT(line->Positions.front(), IsNear({0.1f, 0.5f, 0}));
@@ -80,27 +83,31 @@ TEST_F(LinesTest, ShapesFillALineRenderer) {
 }
 
 TEST_F(LinesTest, LinesFollowStrokesGroupsAndRays) {
-    const auto line = Add<LineRenderer>();
-    Load(R"({"name": "Wall", "position": [4, 0, 0], "components": [{"class": "BoxCollider"}, {"class": "Camera"}]})");
-    const auto pen = Add<LineRendererController>(R"("Camera": "/Wall", "LineRendererList": ["/LineRenderer"])");
+    WriteContent("test/line.json", R"({"name": "Line", "components": [{"class": "LineRenderer"}]})");
+    const auto lines = Load(R"({"name": "Lines", "components": [{"class": "LineRenderer"},
+        {"class": "LineRendererController", "Camera": "/Wall", "LineRendererList": ["."]},
+        {"class": "LineRendererRaycastDraw", "InvertPointOrder": true},
+        {"class": "LineRendererMultipleEffectController", "_lineRendererPrefab": "@test/line", "_canUpdate": true,
+         "_offsetForAllPoints": [0, 1, 0], "_dataList": [{}, {"TransformList": ["/Wall"]}]}]},
+        {"name": "Wall", "position": [4, 0, 0], "components": [{"class": "BoxCollider"}, {"class": "Camera"}]})");
+    const auto line = lines->GetComponent<LineRenderer>();
+    const auto pen = lines->GetComponent<LineRendererController>();
     pen->AddPoint({270, 480, 0});
     pen->SetNewStroke();
     pen->AddPoint({});
     EXPECT_THAT(line->Positions, ElementsAre(IsNear({4, 0, 1.3f})));
 
-    Add<LineRendererRaycastDraw>(R"("LR": "/LineRenderer", "InvertPointOrder": true)");
-    const auto groups = Add<LineRendererMultipleEffectController>(R"("_lineRendererPrefab": "/LineRenderer",
-        "_canUpdate": true, "_offsetForAllPoints": [0, 1, 0], "_dataList": [{}, {"TransformList": ["/Wall"]}])");
     Step(3);
     EXPECT_THAT(line->Positions, ElementsAre(IsNear({3.5f, 0, 0}), IsNear({})));
-    const auto made = groups->GetComponentsInChildren<LineRenderer>();
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_THAT(made[1]->Positions, ElementsAre(Vector3{4, 1, 0}));
+    const auto made = lines->GetComponentsInChildren<LineRenderer>();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_THAT(made[2]->Positions, ElementsAre(Vector3{4, 1, 0}));
 }
 
 TEST_F(LinesTest, ABandSweepsAlongAndComesBackEvenWhenRestartedAtOnce) {
     const auto line = Add<LineRenderer>(R"("ColorGradient": {"Alphas": [[0, 0], [0.5, 0], [1, 0]]})");
-    const auto fade = Add<LineRendererRadialFade>(R"("LR": "/LineRenderer", "Duration": 1)");
+    const auto fade = Add<LineRendererRadialFade>(R"("Duration": 1)");
+    fade->LR = line;
     fade->StartFade();
     fade->StartFade();
     Step(30);

@@ -6,7 +6,10 @@ namespace {
 
 class ShapeRecognitionTest : public SceneTest {
 public:
-    ShapeRecognitionTest() { Step(); }
+    ShapeRecognitionTest() {
+        Recognizer->InputController = Input;
+        Step();
+    }
 
     void Draw(std::initializer_list<Vector2> points) {
         for (const Vector2 point : points) {
@@ -19,7 +22,7 @@ public:
 
     Ref<ShapeRecognizeInputController> Input = Add<ShapeRecognizeInputController>(R"("SelfUpdate": true)");
     Ref<ShapeRecognizeTextureController> Recognizer = Add<ShapeRecognizeTextureController>(R"(
-        "InputController": "/ShapeRecognizeInputController", "TextureSize": 3, "PixelPadding": 1,
+        "TextureSize": 3, "PixelPadding": 1,
         "QuitMeasureThresholdPercentage": 0.5, "DataSOList": [
             {"Name": "Wrong size", "Pixels": [1]},
             {"Name": "Blank", "Pixels": [0, 0, 0, 0, 0, 0, 0, 0, 0]},
