@@ -76,9 +76,9 @@ void PictureOfAStreet(benchmark::State& state) {
     MeasurePictures(state);
 }
 
-BENCHMARK(PictureOfTwoThousandShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PictureOfTwoThousandShapes)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(UndrawnFrameOfTwoThousandShapes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PictureOfAStreet)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PictureOfAStreet)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace bench

@@ -1,11 +1,7 @@
 // Text from a signed distance field: the texture's alpha is 0.5 on a glyph's edge and rises inward.
 // _Dilate, _OutlineWidth and _Softness are distances in that same measure, so 0..0.5.
+#pragma blended
 #pragma property _Color [1, 1, 1, 1]
-#pragma property _Queue 3000
-#pragma property _SrcBlend 5
-#pragma property _DstBlend 10
-#pragma property _ZWrite 0
-#pragma property _Cull 0
 #pragma property _OutlineColor [0, 0, 0, 1]
 #pragma property _OutlineWidth 0
 #pragma property _Softness 0

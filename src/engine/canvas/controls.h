@@ -11,7 +11,7 @@ class Control : public BuiltInComponent, public PressHandler {
 public:
     bool Interactable = true;
     Color PressedTint{0.78f, 0.78f, 0.78f};
-    Color DisabledTint{0.62f, 0.62f, 0.62f, 0.75f};
+    Color DisabledTint{0.6f, 0.6f, 0.6f};
 
     /// Whether it and every group above it allow input.
     bool IsInteractable() const;

@@ -24,14 +24,12 @@ ENGINE_DESCRIBE(MeshRenderer, ENGINE_FIELD("BlendShapeWeights", _weights), ENGIN
                 ENGINE_OVERLOAD(SetBlendShapeWeight, int, float))
 
 Ref<Mesh> MeshFilter::OwnMesh() {
-    if (_mesh && _mesh == _ownMesh) return _mesh;
-    Destroy(_ownMesh);
-    _ownMesh = _mesh ? CreateAsset<Mesh>(*_mesh) : CreateAsset<Mesh>();
-    return _mesh = _ownMesh;
+    if (!_mesh.HoldsOwnCopy()) _mesh.HoldCopyOf(_mesh.Held ? *_mesh.Held : Mesh());
+    return _mesh.Held;
 }
 
 void MeshFilter::WhenDestroyed() {
-    Destroy(_ownMesh);
+    _mesh.DestroyCopies();
 }
 
 float MeshRenderer::BlendShapeWeight(int index) const {

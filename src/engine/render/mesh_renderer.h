@@ -8,16 +8,15 @@ namespace engine {
 class MeshFilter : public BuiltInComponent {
 public:
     /// Others may show it too. Files call it "Mesh".
-    Ref<Mesh> SharedMesh() const { return _mesh; }
-    void SetSharedMesh(Ref<Mesh> mesh) { _mesh = mesh; }
+    Ref<Mesh> SharedMesh() const { return _mesh.Held; }
+    void SetSharedMesh(Ref<Mesh> mesh) { _mesh.Held = mesh; }
     /// The mesh, made this filter's own copy first if it is not. The copy goes with the filter.
     Ref<Mesh> OwnMesh();
 
     void WhenDestroyed() override;
 
 private:
-    Ref<Mesh> _mesh;
-    Ref<Mesh> _ownMesh;
+    AssetSlot<Mesh> _mesh;
 
     ENGINE_CLASS(MeshFilter, BuiltInComponent)
 };

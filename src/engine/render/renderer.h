@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/asset_slot.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,8 +18,8 @@ public:
     int SortingOrder = 0;
 
     /// One for each sub-mesh. An empty slot shows the renderer's default material.
-    std::vector<Ref<Material>> Materials() const { return _materials; }
-    void SetMaterials(std::vector<Ref<Material>> materials) { _materials = std::move(materials); }
+    std::vector<Ref<Material>> Materials() const;
+    void SetMaterials(const std::vector<Ref<Material>>& materials);
     /// What the first slot shows, which others may wear too.
     Ref<Material> SharedMaterial() const { return MaterialAt(0); }
     void SetSharedMaterial(Ref<Material> material);
@@ -50,8 +51,7 @@ protected:
 private:
     friend class Stage;
 
-    std::vector<Ref<Material>> _materials;
-    std::vector<Ref<Material>> _ownMaterials;
+    std::vector<AssetSlot<Material>> _materials;
     size_t _placeOnStage = 0;
     bool _wasSeen = false;
 

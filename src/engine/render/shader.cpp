@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view PropertyMark = "#pragma property ";
+constexpr std::string_view BlendedMark = "#pragma blended";
+constexpr std::pair<const char*, Vector4> BlendedDefaults[] = {
+    {"_Queue", {RenderQueue::Transparent}}, {"_SrcBlend", {5}}, {"_DstBlend", {10}}, {"_ZWrite", {0}}, {"_Cull", {0}}};
 
 const AssetImporter shaderImporter(".glsl", [](std::string bytes) -> std::unique_ptr<Asset> {
     auto shader = std::make_unique<Shader>();
@@ -39,6 +42,7 @@ void Shader::SetSource(std::string source) {
     _source = std::move(source);
     _defaults.clear();
     for (const std::string& line : Split(_source, '\n')) {
+        if (line.starts_with(BlendedMark)) _defaults.insert(std::begin(BlendedDefaults), std::end(BlendedDefaults));
         if (!line.starts_with(PropertyMark)) continue;
         const std::string_view declaration = Trim(std::string_view(line).substr(PropertyMark.size()));
         const std::string name(declaration.substr(0, declaration.find(' ')));

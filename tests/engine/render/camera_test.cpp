@@ -68,9 +68,12 @@ TEST_F(RendererTest, OwnCopiesAreMadeOnceAndGoWithTheirObject) {
     EXPECT_EQ(box->GetComponent<Renderer>()->OwnMaterial(), material);
     EXPECT_EQ(box->GetComponent<MeshFilter>()->OwnMesh(), mesh);
     EXPECT_THAT(Material::BuiltIn(BuiltInMaterial::Standard)->Color(), IsColor(Color::White));
+    const Ref<SceneObject> twin = Instantiate(box);
     Destroy(box);
     Step(2);
     EXPECT_FALSE(material || mesh);
+    EXPECT_THAT(twin->GetComponent<Renderer>()->SharedMaterial()->Color(), IsColor(Color::Red));
+    EXPECT_TRUE(twin->GetComponent<MeshFilter>()->SharedMesh());
 }
 
 TEST_F(RendererTest, ATrailFollowsItsObjectAndRunsOut) {

@@ -1,10 +1,7 @@
 // Fire and sparks, which add their light to what is behind them.
+#pragma blended
 #pragma property _Color [1, 1, 1, 1]
-#pragma property _Queue 3000
-#pragma property _SrcBlend 5
 #pragma property _DstBlend 1
-#pragma property _ZWrite 0
-#pragma property _Cull 0
 
 uniform vec4 _Color;
 

@@ -20,12 +20,11 @@ OffscreenContext::~OffscreenContext() {
     End();
 }
 
+// The display stays open for the life of the process: closing it unloads the driver, which then leaks its statics.
 void OffscreenContext::End() {
-    const bool isCurrent = eglGetCurrentContext() == _context;
-    if (isCurrent) eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (_context) eglDestroyContext(_display, _context);
-    eglTerminate(_display);
-    if (isCurrent) eglReleaseThread();
+    if (!_context) return;
+    if (eglGetCurrentContext() == _context) eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(_display, _context);
 }
 
 }  // namespace engine
