@@ -9,6 +9,7 @@ namespace engine {
 
 /// Whether a query sees triggers.
 enum class Triggers { Include, Ignore };
+ENGINE_ENUM(Triggers, Include, Ignore)
 
 /// Where a ray or a swept sphere met a collider.
 struct RaycastHit {
