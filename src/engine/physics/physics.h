@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/physics/collision.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
