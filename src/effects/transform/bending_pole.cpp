@@ -115,4 +115,12 @@ void BendingPoleController::EachFrame() {
     if (RefreshSetupByStartEndTransformInUpdate) SetupByStartEndTransform();
 }
 
+void BendingPoleController::DrawGuides(bool isSelected) {
+    if (!isSelected || SegmentInstanceList.empty()) return;
+    engine::Ref<engine::Transform> link;
+    const engine::Vector3 point = GetParametrizedPosition(GizmoT, link);
+    engine::Guides::Line(point, point + link->Right(), engine::Color::Red);
+    engine::Guides::Line(point, point + link->Up(), engine::Color::Green);
+}
+
 }  // namespace vantric

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
 
@@ -21,7 +22,7 @@ public:
 };
 
 /// A pole of equal segments that bends into an even arc, so that its tip lands on a point.
-class BendingPoleController : public engine::Component {
+class BendingPoleController : public engine::Component, public engine::GuideSource {
 public:
     /// The segments' parent, which is turned to aim the arc.
     engine::Ref<engine::Transform> SegmentRootTransform;
@@ -61,6 +62,7 @@ public:
     engine::Vector3 GetParametrizedPosition(float t) const;
 
 private:
+    void DrawGuides(bool isSelected) override;
     void EachFrame() override;
     void AddSegment(engine::Vector3 position, engine::Quaternion rotation, bool isLast);
     void AimArc();

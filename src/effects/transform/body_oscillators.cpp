@@ -32,4 +32,8 @@ void SineUpDownPhysics::WhenDisabled() {
     if (ResetPositionOnDisable) RB->SetPosition(InitialPosition);
 }
 
+void SineUpDownPhysics::DrawGuides(bool isSelected) {
+    if (isSelected) DrawSwingGuide(RB->Position(), engine::Vector3::Up, MinYOffset, MaxYOffset);
+}
+
 }  // namespace vantric

@@ -2,6 +2,7 @@
 
 #include "effects/transform/sine_oscillators.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
 
@@ -29,7 +30,7 @@ private:
 };
 
 /// Bobs a kinematic body above the place where it was enabled.
-class SineUpDownPhysics : public engine::Component {
+class SineUpDownPhysics : public engine::Component, public engine::GuideSource {
 public:
     engine::Ref<engine::Rigidbody> RB;
     engine::Vector3 InitialPosition;
@@ -40,6 +41,7 @@ public:
     bool ResetPositionOnDisable = false;
 
 private:
+    void DrawGuides(bool isSelected) override;
     void WhenEnabled() override { InitialPosition = RB->Position(); }
     void EachPhysicsStep() override;
     void WhenDisabled() override;

@@ -90,4 +90,10 @@ engine::Ref<engine::Transform> ReparentTransformsPerPosition::CreateCell(engine:
     return group;
 }
 
+void ReparentTransformsPerPosition::DrawGuides(bool isSelected) {
+    if (!isSelected) return;
+    const engine::GuideColor green(engine::Color::Green);
+    engine::Guides::WireBox(ReferenceTransform->Position(), ReferenceTransform->LocalScale() * (2.0f * Spaces + 1));
+}
+
 }  // namespace vantric

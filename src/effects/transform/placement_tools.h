@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
 
@@ -49,7 +50,7 @@ public:
 };
 
 /// Regroups the children of some roots under one new object for each cell of a grid.
-class ReparentTransformsPerPosition : public engine::Component {
+class ReparentTransformsPerPosition : public engine::Component, public engine::GuideSource {
 public:
     std::vector<engine::Ref<engine::Transform>> SourceRootList;
     engine::Ref<engine::Transform> TargetRoot;
@@ -63,6 +64,7 @@ public:
     void ShiftChildrenPosition();
 
 private:
+    void DrawGuides(bool isSelected) override;
     std::vector<engine::Ref<engine::Transform>> SourceChildren() const;
     engine::Ref<engine::Transform> CreateCell(engine::Vector3Int cell, float size) const;
 

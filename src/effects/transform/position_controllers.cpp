@@ -61,4 +61,14 @@ void LocalSpacePositionGroupController::Refresh() {
     }
 }
 
+void CirclePositionController::DrawGuides(bool isSelected) {
+    if (!isSelected || !_canDrawGizmos) return;
+    // Without the jitter, since looking must not use up the game's random numbers.
+    for (int i = 0; i < _debugCount; ++i) engine::Guides::WireBox(PositionOnRings(i), _gizmoBoxSize);
+}
+
+void SpherePositionController::DrawGuides(bool isSelected) {
+    if (isSelected) engine::Guides::WireSphere(_transform->Position(), _radius);
+}
+
 }  // namespace vantric

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
 
@@ -14,11 +15,12 @@ public:
 };
 
 /// One item in the centre and the rest on rings around it, each with a fresh jitter out of the plane.
-class CirclePositionController : public PositionController {
+class CirclePositionController : public PositionController, public engine::GuideSource {
 public:
     engine::Vector3 GetPositionForIndex(int index) const override;
 
 private:
+    void DrawGuides(bool isSelected) override;
     engine::Vector3 PositionOnRings(int index) const;
 
     engine::Ref<engine::Transform> _transform;
@@ -42,11 +44,13 @@ private:
 };
 
 /// Every item anywhere in a ball.
-class SpherePositionController : public PositionController {
+class SpherePositionController : public PositionController, public engine::GuideSource {
 public:
     engine::Vector3 GetPositionForIndex(int index) const override;
 
 private:
+    void DrawGuides(bool isSelected) override;
+
     engine::Ref<engine::Transform> _transform;
     float _radius = 0;
 

@@ -13,6 +13,10 @@ ENGINE_DESCRIBE(SineAxisPosition, ENGINE_OWN(TargetTransform), InitialPosition, 
 ENGINE_DESCRIBE(SineAxisRotation, ENGINE_OWN(TargetTransform), Axis, InitialAngle, AngleRange,
                 CacheInitialRotationOnEnable, InitialRotation, ResetOnDisable)
 
+void DrawSwingGuide(engine::Vector3 position, engine::Vector3 axis, float minOffset, float maxOffset) {
+    engine::Guides::Line(position + axis * minOffset, position + axis * maxOffset, engine::Color::White);
+}
+
 void SineOscillator::TakeTimeOffsetFrom(engine::Vector3 startPosition) {
     if (UsePositionBasedTimeOffset) TimeOffset = PhaseAt(startPosition, PositionBasedTimeOffset);
 }
@@ -70,6 +74,14 @@ void SineAxisRotation::EachFrame() {
 
 void SineAxisRotation::WhenDisabled() {
     if (ResetOnDisable) TargetTransform->SetLocalEuler(InitialRotation);
+}
+
+void SineUpDown::DrawGuides(bool isSelected) {
+    if (isSelected) DrawSwingGuide(TargetTransform->Position(), engine::Vector3::Up, MinYOffset, MaxYOffset);
+}
+
+void SineAxisPosition::DrawGuides(bool isSelected) {
+    if (isSelected) DrawSwingGuide(TargetTransform->Position(), Axis, MinOffset, MaxOffset);
 }
 
 }  // namespace vantric

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "effects/transform/transform_pose.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
+
+/// The guide of an oscillator that moves along an axis.
+void DrawSwingGuide(engine::Vector3 position, engine::Vector3 axis, float minOffset, float maxOffset);
 
 /// The base of the oscillators whose sine may take its phase from where they stand.
 class SineOscillator : public engine::Component {
@@ -25,7 +29,7 @@ protected:
 };
 
 /// Bobs a transform above the place where it was enabled.
-class SineUpDown : public SineOscillator {
+class SineUpDown : public SineOscillator, public engine::GuideSource {
 public:
     engine::Ref<engine::Transform> TargetTransform;
     engine::Vector3 PositionOffset;
@@ -43,6 +47,7 @@ public:
     void ExternalComponentReset() { TargetTransform = GetTransform(); }
 
 private:
+    void DrawGuides(bool isSelected) override;
     void WhenEnabled() override;
     void EachFrame() override;
     void WhenDisabled() override;
@@ -55,7 +60,7 @@ private:
 };
 
 /// Sways a transform along an axis from the place where it was enabled.
-class SineAxisPosition : public SineOscillator {
+class SineAxisPosition : public SineOscillator, public engine::GuideSource {
 public:
     engine::Ref<engine::Transform> TargetTransform;
     engine::Vector3 InitialPosition;
@@ -69,6 +74,7 @@ public:
     engine::Vector3 CurrentAxis;
 
 private:
+    void DrawGuides(bool isSelected) override;
     void WhenEnabled() override;
     void EachFrame() override;
     void WhenDisabled() override;

@@ -10,6 +10,8 @@ ENGINE_DESCRIBE(ObjectRotator3D, IsLocal, RotationSpeed, UsePositionBasedTimeOff
 ENGINE_DESCRIBE(ObjectRotatorY, YRotationSpeed, IsRotationLocal)
 ENGINE_DESCRIBE(ConstantRotationSpeed, Axis, Speed)
 ENGINE_DESCRIBE(ObjectRotatorPhysics, RotationSpeed, IsLocal)
+ENGINE_DESCRIBE(ObjectRotatorPhysics2D, RotationSpeed)
+ENGINE_DESCRIBE(ObjectRotator2DPhysics, RB, RotationSpeedZ)
 
 void ObjectRotator3D::WhenEnabled() {
     if (!_transform) _transform = GetTransform();
@@ -34,6 +36,14 @@ void ConstantRotationSpeed::EachFrame() {
 void ObjectRotatorPhysics::EachPhysicsStep() {
     const auto turn = engine::Quaternion::Euler(RotationSpeed * engine::Time::Delta());
     _myRB->MoveRotation(IsLocal ? turn * _myRB->Rotation() : _myRB->Rotation() * turn);
+}
+
+void ObjectRotatorPhysics2D::EachPhysicsStep() {
+    _myRB->MoveRotation(_myRB->Rotation() + RotationSpeed * engine::Time::Delta());
+}
+
+void ObjectRotator2DPhysics::EachPhysicsStep() {
+    RB->MoveRotation(RB->Rotation() + RotationSpeedZ * engine::Time::Delta());
 }
 
 }  // namespace vantric

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics2d/rigidbody_2d.h"
 
 namespace vantric {
 
@@ -65,6 +66,32 @@ private:
     engine::Ref<engine::Rigidbody> _myRB;
 
     ENGINE_CLASS(ObjectRotatorPhysics, engine::Component)
+};
+
+/// Spins the 2D body of its object.
+class ObjectRotatorPhysics2D : public engine::Component {
+public:
+    float RotationSpeed = 1;
+
+private:
+    void BeforeFirstFrame() override { _myRB = GetComponent<engine::Rigidbody2D>(); }
+    void EachPhysicsStep() override;
+
+    engine::Ref<engine::Rigidbody2D> _myRB;
+
+    ENGINE_CLASS(ObjectRotatorPhysics2D, engine::Component)
+};
+
+/// Spins a 2D body that the scene names.
+class ObjectRotator2DPhysics : public engine::Component {
+public:
+    engine::Ref<engine::Rigidbody2D> RB;
+    float RotationSpeedZ = 30;
+
+private:
+    void EachPhysicsStep() override;
+
+    ENGINE_CLASS(ObjectRotator2DPhysics, engine::Component)
 };
 
 }  // namespace vantric

@@ -44,11 +44,38 @@ engine::Vector3 CapsulePositionController::PointInCaps() const {
 engine::Vector3 CapsulePositionController::PointInStraightPart() const {
     const float angle = RandomUtilityHyp::RandomAngleRadians();
     const float distance = engine::Random::Range(0.0f, _radius);
-    return _heightAxis * RandomAcross(_height) + Outwards(angle) * distance;
+    return _heightAxis * RandomAcross(_height) + (_axis1 * std::cos(angle) + _axis2 * std::sin(angle)) * distance;
 }
 
 engine::Vector3 AreaSamplerCube::GetRandomPosition() const {
     return Transform->Position() + engine::Vector3{RandomAcross(Size.x), RandomAcross(Size.y), RandomAcross(Size.z)};
+}
+
+void CapsulePositionController::DrawGuides(bool /*isSelected*/) {
+    if (!_transform) return;
+    const engine::Vector3 center = _transform->Position();
+    if (_debugDrawCapsule) DrawOutline(center);
+    for (const engine::Vector3 sample : _debugSampleList) {
+        engine::Guides::WireBox(center + sample, engine::Vector3::One * _debugRadius);
+    }
+}
+
+void CapsulePositionController::DrawOutline(engine::Vector3 center) const {
+    const float toEnd = _height / 2;
+    engine::Guides::WireSphere(center + engine::Vector3::Forward * toEnd, _radius);
+    engine::Guides::WireSphere(center - engine::Vector3::Forward * toEnd, _radius);
+    for (const engine::Vector3 outwards : {_axis1, _axis2, -_axis1, -_axis2}) {
+        const engine::Vector3 side = center + outwards * _radius;
+        engine::Guides::Line(side - _heightAxis * toEnd, side + _heightAxis * toEnd);
+    }
+}
+
+void AreaSamplerCube::DrawGuides(bool isSelected) {
+    if (!isSelected) return;
+    const engine::GuideColor fill(FullColor);
+    engine::Guides::Box(Transform->Position(), Size);
+    const engine::GuideColor outline(WireColor);
+    engine::Guides::WireBox(Transform->Position(), Size);
 }
 
 }  // namespace vantric

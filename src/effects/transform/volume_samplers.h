@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/guides.h"
 
 namespace vantric {
 
 /// Draws random points in a capsule.
-class CapsulePositionController : public engine::Component {
+class CapsulePositionController : public engine::Component, public engine::GuideSource {
 public:
     /// From the capsule's centre. In the straight part, points are denser near the axis.
     engine::Vector3 GetRandomPosition();
@@ -15,9 +16,10 @@ public:
     void DebugCacheSamples();
 
 private:
+    void DrawGuides(bool isSelected) override;
+    void DrawOutline(engine::Vector3 center) const;
     engine::Vector3 PointInCaps() const;
     engine::Vector3 PointInStraightPart() const;
-    engine::Vector3 Outwards(float radians) const { return _axis1 * std::cos(radians) + _axis2 * std::sin(radians); }
 
     engine::Ref<engine::Transform> _transform;
     float _radius = 0.5f;
@@ -41,7 +43,7 @@ private:
 };
 
 /// Draws random points in a box along the world's axes.
-class AreaSamplerCube : public engine::Component {
+class AreaSamplerCube : public engine::Component, public engine::GuideSource {
 public:
     engine::Ref<engine::Transform> Transform;
     engine::Vector3 Size{1, 0, 1};
@@ -52,6 +54,8 @@ public:
     engine::Vector3 GetRandomPosition() const;
 
 private:
+    void DrawGuides(bool isSelected) override;
+
     ENGINE_CLASS(AreaSamplerCube, engine::Component)
 };
 

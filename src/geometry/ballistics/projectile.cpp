@@ -125,7 +125,7 @@ void Projectile::WritePathForRotation(Points& path, Quaternion rotation) {
     GizmoStepTime = std::max(GizmoStepTime, engine::Time::Step());
     if (!Rigidbody) return;
     const Vector3 start = _isFired ? _firedPosition : Rigidbody->Position();
-    const Flight flight{start, rotation * Vector3::Forward * Speed, GravityScale, UseSphereOverlap, SphereRadius,
+    const Flight flight{start,   rotation * Vector3::Forward * Speed, GravityScale, UseSphereOverlap, SphereRadius,
                         CastMask};
     flight.Trace(path, GizmoTime, engine::CeilToInt(GizmoTime / GizmoStepTime));
 }

@@ -45,7 +45,7 @@ public:
     engine::Quaternion GetRotationToFireAtPosition(Vector3 targetPosition) const;
 
     static Points GetPath(bool useSphereOverlap, Vector3 position, engine::Quaternion rotation, float speed, float time,
-                        int stepCount, float sphereRadius, engine::LayerMask mask, float gravityScale);
+                          int stepCount, float sphereRadius, engine::LayerMask mask, float gravityScale);
     Points GetPathForRotation(engine::Quaternion rotation);
     /// From the body's pose, or once fired from where that was.
     Points GetPath();

@@ -24,7 +24,8 @@ engine::Routine LineRendererRadialFade::FadeCRT() {
     }
     PlaceBand(1 - DeltaFromMidToBack, LastMiddle, 1);
     if (DelayAfterDone > 0) {
-        const engine::Wait delay = UseScaledTime ? engine::Seconds(DelayAfterDone) : engine::RealSeconds(DelayAfterDone);
+        const engine::Wait delay =
+            UseScaledTime ? engine::Seconds(DelayAfterDone) : engine::RealSeconds(DelayAfterDone);
         co_await delay;
     }
     ResetVisibility(true);
