@@ -16,6 +16,8 @@ inline void WriteText(engine::Ref<engine::TextBase> plain, engine::Ref<engine::T
 }
 
 /// A boolean as texts and log lines show it.
-inline std::string BoolText(bool value) { return value ? "True" : "False"; }
+inline std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace vantric

@@ -24,9 +24,10 @@ void ABTestRenderersOnOff::SetupOnStart() {
 }
 
 void CustomABTestingBehaviourAdsDisplayConditions::SetupOnStart() {
-    engine::Log::Warning(engine::Format("SetInterstitialAdsDisplayConditions to ({0},{1},{2})",
-                                        DelayInSecondsBeforeFirstInterstitialAd, DelayInSecondsBetweenInterstitialAds,
-                                        MaxGamesBetweenInterstitialAds), this);
+    engine::Log::Warning(
+        engine::Format("SetInterstitialAdsDisplayConditions to ({0},{1},{2})", DelayInSecondsBeforeFirstInterstitialAd,
+                       DelayInSecondsBetweenInterstitialAds, MaxGamesBetweenInterstitialAds),
+        this);
 }
 
 SetupableDataPerCohort ABTestingManager::GetDataForIndex(int index) const {

@@ -22,7 +22,9 @@ ENGINE_DESCRIBE(TestSocialSdkEvents, LevelText, LevelSlider, ChangeLevel, LogAch
 ENGINE_DESCRIBE(AttributionBridge, API_KEY)
 ENGINE_DESCRIBE(VantricEventLogBridge, EVENTLOG_API_KEY)
 
-void AnalyticsBridge::Init() { engine::Log::Error(NoAnalytics, this); }
+void AnalyticsBridge::Init() {
+    engine::Log::Error(NoAnalytics, this);
+}
 
 void AnalyticsBridge::BeforeFirstFrame() {
     if (IsSelfInitializing) Init();
@@ -31,7 +33,8 @@ void AnalyticsBridge::BeforeFirstFrame() {
 void GenericAnalyticsBridge::BeforeFirstFrame() {
     const auto game = GameplayManager::Instance();
     game->OnSessionStart.AddListener(this, [this] { AnalyticsBridge->ReportProgressionStart(); });
-    game->OnGameStart.AddListener(this, [this](int levelIndex) { AnalyticsBridge->ReportProgressionStartLevel(levelIndex); });
+    game->OnGameStart.AddListener(this,
+                                  [this](int levelIndex) { AnalyticsBridge->ReportProgressionStartLevel(levelIndex); });
     game->OnUnsetup.AddListener(this, &GenericAnalyticsBridge::HandleUnsetup);
 }
 
@@ -45,10 +48,16 @@ void GenericAnalyticsBridge::HandleUnsetup(bool isQuittingGameplay) {
     }
 }
 
-void TestAnalyticsEvents::LogLevelFail(int) { engine::Log::Error(NoAnalytics); }
+void TestAnalyticsEvents::LogLevelFail(int) {
+    engine::Log::Error(NoAnalytics);
+}
 
-void SocialSdkBridge::BeforeFirstFrame() { engine::Log::Error(NoSocialSdk, this); }
+void SocialSdkBridge::BeforeFirstFrame() {
+    engine::Log::Error(NoSocialSdk, this);
+}
 
-void TestSocialSdkEvents::LogTutorialCompleted() { engine::Log::Error(NoSocialSdk); }
+void TestSocialSdkEvents::LogTutorialCompleted() {
+    engine::Log::Error(NoSocialSdk);
+}
 
 }  // namespace vantric

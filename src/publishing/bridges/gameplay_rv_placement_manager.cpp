@@ -16,7 +16,8 @@ constexpr std::string_view NeverWatchedText = "1970_01_01_00_00_00";
 std::string ToStoredText(engine::WallTime moment) {
     const LocalTime time = LocalTime::Of(moment);
     return engine::Join(std::array{ZeroPadded(time.Year, 4), ZeroPadded(time.Month), ZeroPadded(time.Day),
-                                   ZeroPadded(time.Hour), ZeroPadded(time.Minute), ZeroPadded(time.Second)}, "_");
+                                   ZeroPadded(time.Hour), ZeroPadded(time.Minute), ZeroPadded(time.Second)},
+                        "_");
 }
 
 /// What cannot be read counts as never.
@@ -24,15 +25,17 @@ engine::WallTime FromStoredText(std::string_view text) {
     const std::vector<std::string> fields = engine::Split(text, '_');
     if (text == NeverWatchedText || fields.size() != 6) return {};
     const auto field = [&](int index) { return engine::TryParseInt(fields[index]).value_or(-1); };
-    return LocalTime{field(0), field(1), field(2), field(3), field(4), field(5)}.ToMoment().value_or(engine::WallTime());
+    return LocalTime{field(0), field(1), field(2), field(3), field(4), field(5)}.ToMoment().value_or(
+        engine::WallTime());
 }
 
 }  // namespace
 
 ENGINE_DESCRIBE(GameplayRVPlacementManager, Instance, SkipButton, SkipCanvas, TimeBeforeShowingSkip,
                 OverrideShowButtonEventIfNoVideo, ButtonTransform, WaitTimeBeforeShake, ShakeTime, ShakeCurve,
-                ShakeAngleRotation, UseSkipPeriod, SkipPeriod, LastWatchedDateTimeString, AreObstaclesDisabledByLastWatch,
-                Setup, Show, Hide, OnGameSetupBeforeCarving, SaveLastWatchedSkipTime, ResetTimeLastWatched, TestShake)
+                ShakeAngleRotation, UseSkipPeriod, SkipPeriod, LastWatchedDateTimeString,
+                AreObstaclesDisabledByLastWatch, Setup, Show, Hide, OnGameSetupBeforeCarving, SaveLastWatchedSkipTime,
+                ResetTimeLastWatched, TestShake)
 
 bool GameplayRVPlacementManager::AreObstaclesDisabledByLastWatch() const {
     const std::chrono::duration<double> sinceWatch = engine::Device::WallClock() - LastWatchDateTime;
@@ -46,7 +49,8 @@ void GameplayRVPlacementManager::Setup() {
     }
     SkipButton->OnClick.AddListener(this, &ThisClass::HandleClick);
     GameplayManager::Instance()->OnGameStateChanged.AddListener(this, &ThisClass::HandleStateChanged);
-    VantricPlinketAdsManager::Instance()->OnRewardVideoCompletedEvent.AddListener(this, &ThisClass::HandleVideoCompleted);
+    VantricPlinketAdsManager::Instance()->OnRewardVideoCompletedEvent.AddListener(this,
+                                                                                  &ThisClass::HandleVideoCompleted);
     Hide();
 }
 

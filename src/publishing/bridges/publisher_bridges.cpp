@@ -41,7 +41,9 @@ void VantricPlinketCrossPromo::HandleStateChanged(engine::Ref<State>, engine::Re
     }
 }
 
-void VantricDravinBridge::ClearStoredValues() { engine::Store::Delete(PPKEY_LAUNCHED); }
+void VantricDravinBridge::ClearStoredValues() {
+    engine::Store::Delete(PPKEY_LAUNCHED);
+}
 
 void VantricDravinBridge::BeforeFirstFrame() {
     GameplayManager::Instance()->OnSessionStart.AddListener(this, &ThisClass::HandleSessionStart);

@@ -3,10 +3,10 @@
 namespace vantric {
 
 ENGINE_DESCRIBE(ProjectDataSO, PublisherID, Icon, ProductName, SharedVersionAndroidIos, iOSIdentifier, iOSBuildNumber,
-                AndroidIdentifier, AndroidBundleVersionCode, AndroidKeystorePass, AndroidKeyAliasName, AndroidKeyAliasPass,
-                PlinketSettingsAssetPath, SocialSdkSettingsAssetResourcesPath, AnalyticsIosGameKey, AnalyticsIosSecretKey,
-                AnalyticsAndroidGameKey, AnalyticsAndroidSecretKey, SocialSdkAppID, AttributionApiKey, InstallTrackerDevKey,
-                InstallTrackerAppID, EventLogApiKey)
+                AndroidIdentifier, AndroidBundleVersionCode, AndroidKeystorePass, AndroidKeyAliasName,
+                AndroidKeyAliasPass, PlinketSettingsAssetPath, SocialSdkSettingsAssetResourcesPath, AnalyticsIosGameKey,
+                AnalyticsIosSecretKey, AnalyticsAndroidGameKey, AnalyticsAndroidSecretKey, SocialSdkAppID,
+                AttributionApiKey, InstallTrackerDevKey, InstallTrackerAppID, EventLogApiKey)
 ENGINE_DESCRIBE(PublisherSceneDataSO, PublisherID, RequiredSceneCount, RequiresSocialSdk, RequiresAnalytics,
                 RequiresAnalyticsBridge, RequiresInstallTracker, RequiresEventLog, RequiresMeasurementSdk,
                 RequiredSceneNameBeforeGameplayList, RequiredScriptingDefineSymbolList, CheckScene)
@@ -28,7 +28,8 @@ std::vector<std::string> PublisherSceneDataManagerSO::GetPublisherIDList() const
     return ids;
 }
 
-engine::Ref<PublisherSceneDataSO> PublisherSceneDataManagerSO::GetPublisherSceneDataSOForID(const std::string& id) const {
+engine::Ref<PublisherSceneDataSO> PublisherSceneDataManagerSO::GetPublisherSceneDataSOForID(
+    const std::string& id) const {
     for (const auto publisher : PublisherSceneDataSOList) {
         if (publisher->PublisherID == id) return publisher;
     }

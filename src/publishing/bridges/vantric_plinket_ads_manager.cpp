@@ -40,7 +40,9 @@ void VantricPlinketAdsManager::SetupOnGameOver() {
     for (const auto button : RewardVideoButtonsList) CommonTool::SetActive(button, !TutorialManager::IsTutorialLevel());
 }
 
-void VantricPlinketAdsManager::OnBannerDisplayedCallback(float) { engine::Log::Warning("VTC - OnBannerDisplayed"); }
+void VantricPlinketAdsManager::OnBannerDisplayedCallback(float) {
+    engine::Log::Warning("VTC - OnBannerDisplayed");
+}
 
 void VantricPlinketAdsManager::OnInterstitialCompleteCallback() {
     engine::Log::Warning("VTC - On Interstitial Complete");

@@ -15,18 +15,26 @@ using engine::Log;
 constexpr int PaymentSucceeded = 0;
 constexpr int PaymentFailed = 1;
 
-SDKManager& Sdk() { return *SDKManager::Instance(); }
+SDKManager& Sdk() {
+    return *SDKManager::Instance();
+}
 
-bool IsLoggedIn() { return ChannelReceiver::Instance()->IsLogin; }
+bool IsLoggedIn() {
+    return ChannelReceiver::Instance()->IsLogin;
+}
 
 void LogInBoth(const std::string& chinese, const std::string& english, const std::string& value = {}) {
     Log::Info(chinese + value);
     Log::Info(english + value);
 }
 
-void LogVideoResult(const std::string& code) { Log::Info(code == VideoWatchedCode ? "激励视频播放成功" : "激励视频播放失败"); }
+void LogVideoResult(const std::string& code) {
+    Log::Info(code == VideoWatchedCode ? "激励视频播放成功" : "激励视频播放失败");
+}
 
-void LogResource(const std::string& text) { LogInBoth("url地址：", "URL address:：", text); }
+void LogResource(const std::string& text) {
+    LogInBoth("url地址：", "URL address:：", text);
+}
 
 void LogArchive(const std::string& text) {
     LogInBoth("游戏数据", "Game data", text);
@@ -91,7 +99,8 @@ void AdsPanel::BeforeFirstFrame() {
         ChannelClient::Instance().OnRewardVideo = &LogVideoResult;
         Sdk().ShowReward();
     });
-    GetBigNativeAD->OnClick.AddListener(this, [] { ChannelClient::Instance().Ask(&IChannelActivity::getBigNativeFlag); });
+    GetBigNativeAD->OnClick.AddListener(this,
+                                        [] { ChannelClient::Instance().Ask(&IChannelActivity::getBigNativeFlag); });
     ShowBigNativeAD->OnClick.AddListener(this, [] { Sdk().ShowBigNative(); });
 }
 
@@ -133,7 +142,8 @@ void OtherPanel::BeforeFirstFrame() {
         ChannelClient::Instance().OnResourceResult = &LogResource;
         Sdk().QueryGameDate("1.0.1");
     });
-    setGameArchive->OnClick.AddListener(this, [] { SdkLoggingArchives().setGameArchive("1", "存档的游戏数据/Game data to be archived"); });
+    setGameArchive->OnClick.AddListener(
+        this, [] { SdkLoggingArchives().setGameArchive("1", "存档的游戏数据/Game data to be archived"); });
     getGameArchive->OnClick.AddListener(this, [] { SdkLoggingArchives().getGameArchive("1"); });
     clearGameArchive->OnClick.AddListener(this, [] { SdkLoggingArchives().ClearGameArchive("1"); });
     StatCustomEvent->OnClick.AddListener(this, [] { Sdk().StatCustomEvent("CustomEvent"); });

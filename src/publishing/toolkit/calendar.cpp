@@ -13,11 +13,13 @@ std::string TraditionalTime(int hour, float fraction) {
     constexpr std::array quarters{"初", "时一刻", "时二刻", "时三刻", "正", "时五刻", "时六刻", "时七刻"};
     // A double-hour begins at an odd hour.
     const float hoursIn = hour % 2 == 0 ? 1 + fraction : fraction;
-    return std::string(doubleHours[engine::WrapIndex((hour + 1) / 2, 12)]) + quarters[engine::WrapIndex(engine::TruncateToInt(hoursIn * 4), 8)];
+    return std::string(doubleHours[engine::WrapIndex((hour + 1) / 2, 12)]) +
+           quarters[engine::WrapIndex(engine::TruncateToInt(hoursIn * 4), 8)];
 }
 
 std::string MonthText(int month, TimeSystem system) {
-    constexpr std::array names{"正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "冬月", "腊月"};
+    constexpr std::array names{"正月", "二月", "三月", "四月", "五月", "六月",
+                               "七月", "八月", "九月", "十月", "冬月", "腊月"};
     const bool hasName = system == TimeSystem::Twelve && month >= 1 && month <= 12;
     return hasName ? names[month - 1] : engine::Format("{0}月", month);
 }
@@ -44,7 +46,8 @@ std::string TimeText(float hours, TimeSystem system) {
 }
 
 std::string DateText(const DateInfo& date, TimeSystem system) {
-    return MonthText(static_cast<int>(date.month), system) + DayText(date.dayOfMonth, system) + " " + WeekDayText(date.dayOfWeek, system);
+    return MonthText(static_cast<int>(date.month), system) + DayText(date.dayOfMonth, system) + " " +
+           WeekDayText(date.dayOfWeek, system);
 }
 
 std::string WeekDayText(WeekDay day, TimeSystem system) {

@@ -13,7 +13,20 @@ ENGINE_ENUM(TimeSystem, System12, System24, Twelve)
 enum class TimeUnit { Minute, Hour, Day, Month, Season, Year };
 ENGINE_ENUM(TimeUnit, Minute, Hour, Day, Month, Season, Year)
 
-enum class Month { January = 1, February, March, April, May, June, July, August, September, October, November, Decamber };
+enum class Month {
+    January = 1,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    Decamber
+};
 ENGINE_ENUM(Month, January, February, March, April, May, June, July, August, September, October, November, Decamber)
 
 enum class Seaon { Spring, Summer, Autumn, Winter };

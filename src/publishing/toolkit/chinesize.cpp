@@ -16,19 +16,23 @@ ENGINE_DESCRIBE(UIComponent_Chinesize, mytype, selectType, disableSelfInEnglish,
                 chinesizeColorGroup, useSwitchSize, chinesizeSizeGroup, update, intervalSeconds, UpdateChinesize,
                 GetChinsizeRTSize, GetEnglishRTSize)
 
-void ChinesizeManager::SetImgSrcByLanguageType(engine::Ref<engine::Image> targetImg, const ChinesizeSpriteGroup& spriteData) const {
+void ChinesizeManager::SetImgSrcByLanguageType(engine::Ref<engine::Image> targetImg,
+                                               const ChinesizeSpriteGroup& spriteData) const {
     if (targetImg) targetImg->Sprite = isChinese() ? spriteData.chinesizeSprite : spriteData.englishSprite;
 }
 
-void ChinesizeManager::SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const ChinesizeStringGroup& strData) const {
+void ChinesizeManager::SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText,
+                                                const ChinesizeStringGroup& strData) const {
     SetTextSrcByLanguageType(targetText, strData.chinesizeStr, strData.englishStr);
 }
 
-void ChinesizeManager::SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const std::string& chinStr, const std::string& englishStr) const {
+void ChinesizeManager::SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const std::string& chinStr,
+                                                const std::string& englishStr) const {
     if (targetText) targetText->SetText(isChinese() ? chinStr : englishStr);
 }
 
-void ChinesizeManager::SetTextColorByLanguageType(engine::Ref<engine::TextBase> targetText, const ChinesizeColorGroup& strData) const {
+void ChinesizeManager::SetTextColorByLanguageType(engine::Ref<engine::TextBase> targetText,
+                                                  const ChinesizeColorGroup& strData) const {
     if (targetText) targetText->SetColor(isChinese() ? strData.chinesizeColor : strData.englishColor);
 }
 
@@ -47,9 +51,13 @@ void UIComponent_Chinesize::UpdateChinesize() {
     }
 }
 
-void UIComponent_Chinesize::GetChinsizeRTSize() { chinesizeSizeGroup.chansizeSize = engine::LocalRectOf(*this).Size(); }
+void UIComponent_Chinesize::GetChinsizeRTSize() {
+    chinesizeSizeGroup.chansizeSize = engine::LocalRectOf(*this).Size();
+}
 
-void UIComponent_Chinesize::GetEnglishRTSize() { chinesizeSizeGroup.englishSize = engine::LocalRectOf(*this).Size(); }
+void UIComponent_Chinesize::GetEnglishRTSize() {
+    chinesizeSizeGroup.englishSize = engine::LocalRectOf(*this).Size();
+}
 
 void UIComponent_Chinesize::EachFrame() {
     if (!update) return;

@@ -51,7 +51,8 @@ public:
     // Each does nothing without its target.
     void SetImgSrcByLanguageType(engine::Ref<engine::Image> targetImg, const ChinesizeSpriteGroup& spriteData) const;
     void SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const ChinesizeStringGroup& strData) const;
-    void SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const std::string& chinStr, const std::string& englishStr) const;
+    void SetTextSrcByLanguageType(engine::Ref<engine::TextBase> targetText, const std::string& chinStr,
+                                  const std::string& englishStr) const;
     void SetTextColorByLanguageType(engine::Ref<engine::TextBase> targetText, const ChinesizeColorGroup& strData) const;
 
 private:

@@ -5,7 +5,8 @@
 namespace vantric {
 
 ENGINE_DESCRIBE(ChannelManager, Instance, appChannelType, IsXiaoMiChannel, Is233Channel)
-ENGINE_DESCRIBE(SkinTryPanel_Base, hasTitle, TitleText, TrySkinItems, GiveUpButton, delayShowDuration, InitPanelUI, InitBtnFunc)
+ENGINE_DESCRIBE(SkinTryPanel_Base, hasTitle, TitleText, TrySkinItems, GiveUpButton, delayShowDuration, InitPanelUI,
+                InitBtnFunc)
 ENGINE_DESCRIBE(UIToggleDoubleCash_Base, isOnText, unIsOnText, _targetBtn, _targetBtnText, TargetBtnFunc)
 
 void SkinTryPanel_Base::InitPanelUI() {
@@ -15,7 +16,9 @@ void SkinTryPanel_Base::InitPanelUI() {
     engine::Tweens::DelayedCall(wayOut, delayShowDuration, [wayOut] { wayOut->SetActive(true); }).UseRealTime();
 }
 
-void SkinTryPanel_Base::InitBtnFunc() { GiveUpButton->OnClick.AddListener(this, &SkinTryPanel_Base::Close); }
+void SkinTryPanel_Base::InitBtnFunc() {
+    GiveUpButton->OnClick.AddListener(this, &SkinTryPanel_Base::Close);
+}
 
 void UIToggleDoubleCash_Base::WhenCreated() {
     _videoToggle = GetComponent<engine::Toggle>();
@@ -24,7 +27,8 @@ void UIToggleDoubleCash_Base::WhenCreated() {
 
 void UIToggleDoubleCash_Base::EachFrame() {
     if (!_targetBtn) return;
-    ChinesizeManager::Instance()->SetTextSrcByLanguageType(_targetBtnText, _videoToggle->IsOn() ? isOnText : unIsOnText);
+    ChinesizeManager::Instance()->SetTextSrcByLanguageType(_targetBtnText,
+                                                           _videoToggle->IsOn() ? isOnText : unIsOnText);
 }
 
 }  // namespace vantric

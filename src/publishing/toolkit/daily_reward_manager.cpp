@@ -35,8 +35,8 @@ std::string ClockText(Span span) {
 }  // namespace
 
 ENGINE_DESCRIBE(DailyRewardManager, Instance, openDonDestroy, rewardIntervalHours, rewardIntervalMinutes,
-                rewardIntervalSeconds, ENGINE_OVERLOAD(SetNextRewardTime), ENGINE_OVERLOAD(SetNextRewardTime, int, int, int),
-                TimeRemainingTillNextReward, PrintNextRewardTime)
+                rewardIntervalSeconds, ENGINE_OVERLOAD(SetNextRewardTime),
+                ENGINE_OVERLOAD(SetNextRewardTime, int, int, int), TimeRemainingTillNextReward, PrintNextRewardTime)
 
 engine::WallTime DailyRewardManager::GetNextRewardTime() const {
     const std::string text = engine::Store::GetText(NextRewardTimeKey);
@@ -51,7 +51,8 @@ void DailyRewardManager::StoreNextRewardTime(engine::WallTime time) {
 }
 
 void DailyRewardManager::SetNextRewardTime(int hours, int minutes, int seconds) {
-    StoreNextRewardTime(engine::Device::WallClock() + (chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds)));
+    StoreNextRewardTime(engine::Device::WallClock() +
+                        (chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds)));
 }
 
 std::string DailyRewardManager::TimeRemainingTillNextReward() const {
@@ -63,8 +64,8 @@ void DailyRewardManager::PrintNextRewardTime() const {
     const engine::WallTime moment = GetNextRewardTime();
     const LocalTime local = LocalTime::Of(moment);
     engine::Log::Info("距离下次奖励日期: " + ClockText(CalculateTimeUntil(moment)));
-    engine::Log::Info(engine::Format("下次奖励日期：{0}年, {1}月，{2}号，{3}小时，{4}分，{5}秒", local.Year, local.Month, local.Day,
-                                     local.Hour, local.Minute, local.Second));
+    engine::Log::Info(engine::Format("下次奖励日期：{0}年, {1}月，{2}号，{3}小时，{4}分，{5}秒", local.Year,
+                                     local.Month, local.Day, local.Hour, local.Minute, local.Second));
 }
 
 void DailyRewardManager::WhenCreated() {

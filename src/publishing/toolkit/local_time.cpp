@@ -9,8 +9,11 @@ LocalTime LocalTime::Of(engine::WallTime moment) {
     const auto midnight = chrono::floor<chrono::days>(local);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(local - midnight);
-    return {static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}), static_cast<int>(unsigned{date.day()}),
-            static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+    return {static_cast<int>(date.year()),
+            static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()}),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
             static_cast<int>(time.seconds().count())};
 }
 
@@ -20,7 +23,8 @@ std::optional<engine::WallTime> LocalTime::ToMoment() const {
                            isWithin(Hour, 0, 23) && isWithin(Minute, 0, 59) && isWithin(Second, 0, 59);
     const chrono::year_month_day date = chrono::year(Year) / Month / Day;
     if (!isInRange || !date.ok()) return std::nullopt;
-    const engine::WallTime local = chrono::sys_days(date) + chrono::hours(Hour) + chrono::minutes(Minute) + chrono::seconds(Second);
+    const engine::WallTime local =
+        chrono::sys_days(date) + chrono::hours(Hour) + chrono::minutes(Minute) + chrono::seconds(Second);
     // The second look-up corrects for a change to or from summer time in between.
     return local - engine::Device::UtcOffsetAt(local - engine::Device::UtcOffsetAt(local));
 }

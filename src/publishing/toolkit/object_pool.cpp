@@ -11,7 +11,9 @@ std::string KeyOf(const engine::SceneObject& object) {
     return object.Name().ends_with("(Clone)") ? object.Name() : object.Name() + "(Clone)";
 }
 
-engine::Keep PoseToKeep(bool worldPositionStays) { return worldPositionStays ? engine::Keep::WorldPose : engine::Keep::LocalPose; }
+engine::Keep PoseToKeep(bool worldPositionStays) {
+    return worldPositionStays ? engine::Keep::WorldPose : engine::Keep::LocalPose;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void ObjectPool::Put(engine::Ref<engine::SceneMember> member, float delayTime, C
     self->_delayedPuts[object] = self->StartRoutine(self->PutLaterCRT(object, delayTime, caller));
 }
 
-void ObjectPool::SetActive(ObjectRef object, bool value) { CommonTool::SetActive(object, value); }
+void ObjectPool::SetActive(ObjectRef object, bool value) {
+    CommonTool::SetActive(object, value);
+}
 
 void ObjectPool::Clean() {
     if (!Instance()) return;
@@ -62,7 +66,9 @@ ObjectPool::ObjectRef ObjectPool::GetObjectAt(ObjectRef original, engine::Vector
     return object;
 }
 
-bool ObjectPool::HasRoom() { return Instance() && std::ssize(Instance()->pool) <= Instance()->capacity; }
+bool ObjectPool::HasRoom() {
+    return Instance() && std::ssize(Instance()->pool) <= Instance()->capacity;
+}
 
 ObjectPool::ObjectRef ObjectPool::TakePooled(ObjectRef original) {
     const auto self = Instance();
@@ -88,7 +94,8 @@ void ObjectPool::File(ObjectRef object, Caller caller) {
     object->GetTransform().SetParent(poolRoot, engine::Keep::LocalPose);
     std::vector<ObjectRef>& objects = pool[KeyOf(*object)];
     if (std::ranges::count(objects, object) > 0) {
-        return engine::Log::Error(engine::Format("重复入池：上次：{0}\n当前：{1}:{2}", putLog[object], caller.file_name(), caller.line()));
+        return engine::Log::Error(
+            engine::Format("重复入池：上次：{0}\n当前：{1}:{2}", putLog[object], caller.file_name(), caller.line()));
     }
     putLog[object] = engine::Format("{0}:{1}", caller.file_name(), caller.line());
     objects.push_back(object);

@@ -46,10 +46,12 @@ public:
 
 private:
     template <class T>
-    static engine::Ref<T> PartOf(ObjectRef object) { return static_cast<T*>(object->FindAs(T::StaticClass())); }
+    static engine::Ref<T> PartOf(ObjectRef object) {
+        return static_cast<T*>(object->FindAs(T::StaticClass()));
+    }
     static ObjectRef GetObject(ObjectRef original, ParentRef parent, bool worldPositionStays);
-    static ObjectRef GetObjectAt(ObjectRef original, engine::Vector3 position, engine::Quaternion rotation, ParentRef parent,
-                                 bool worldPositionStays);
+    static ObjectRef GetObjectAt(ObjectRef original, engine::Vector3 position, engine::Quaternion rotation,
+                                 ParentRef parent, bool worldPositionStays);
     static bool HasRoom();
     static ObjectRef TakePooled(ObjectRef original);
 

@@ -6,16 +6,18 @@ ENGINE_DESCRIBE(TimeUI, days, weeks, months, years, date, time, monthOfDate, day
 ENGINE_DESCRIBE(TimeManager, Instance, UI, multiples, timeline, timeSystem, Date, Days, Weeks, Months, Years, SetDirty,
                 CurrentMonth, DayOfMonth, DayOfWeek, WeekDayOfTheFirstDayOfCurrentMonth, CurrentSeason, MonthToSeason,
                 DayOfYear, Timeline, NormalizeTimeline, TimeStamp, TimeSystem, TimeString, DateString, WeekDayToString,
-                ScaleMinuteToReal, ScaleHourToReal, ScaleDayToReal, ScaleMonthToReal, ScaleSeasonToReal, ScaleYearToReal,
-                TimePase, SetTime, ResetTime, SkipToday, GetDaysSince, GetRealTimeUntil, ENGINE_OVERLOAD(CheckDayChange),
-                UpdateUI, UpdateDate, UpdateTime)
+                ScaleMinuteToReal, ScaleHourToReal, ScaleDayToReal, ScaleMonthToReal, ScaleSeasonToReal,
+                ScaleYearToReal, TimePase, SetTime, ResetTime, SkipToday, GetDaysSince, GetRealTimeUntil,
+                ENGINE_OVERLOAD(CheckDayChange), UpdateUI, UpdateDate, UpdateTime)
 
 Seaon TimeManager::MonthToSeason(Month month) {
     const bool isMonth = month >= Month::January && month <= Month::Decamber;
     return isMonth ? static_cast<Seaon>((static_cast<int>(month) - 1) / 3) : Seaon::Winter;
 }
 
-void TimeManager::SetDayOfYear(int day) { MoveToDay((Years() - 1) * 360.0 + (std::max(day, 1) - 1) % 360); }
+void TimeManager::SetDayOfYear(int day) {
+    MoveToDay((Years() - 1) * 360.0 + (std::max(day, 1) - 1) % 360);
+}
 
 void TimeManager::SetTimeline(float hours) {
     timeline = std::fmod(hours, 24.0f);
@@ -55,7 +57,9 @@ void TimeManager::ResetTime() {
 }
 
 int TimeManager::GetDaysSince(double stamp) const {
-    return ScaleDayToReal() == 0 ? 0 : engine::TruncateToInt(static_cast<float>(std::trunc((timeStamp - stamp) / ScaleDayToReal())));
+    return ScaleDayToReal() == 0
+               ? 0
+               : engine::TruncateToInt(static_cast<float>(std::trunc((timeStamp - stamp) / ScaleDayToReal())));
 }
 
 float TimeManager::GetRealTimeUntil(float hour) const {

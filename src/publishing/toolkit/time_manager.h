@@ -70,7 +70,9 @@ public:
     std::string TimeString() const { return TimeText(timeline, timeSystem); }
     /// Also fills Date.
     std::string DateString();
-    static std::string WeekDayToString(WeekDay dayOfWeek, vantric::TimeSystem system) { return WeekDayText(dayOfWeek, system); }
+    static std::string WeekDayToString(WeekDay dayOfWeek, vantric::TimeSystem system) {
+        return WeekDayText(dayOfWeek, system);
+    }
 
     // The whole real seconds in a game minute, and their multiples. All are 0 for `multiples` of 0 or above 60.
     int ScaleMinuteToReal() const { return multiples > 0 ? 60 / multiples : 0; }

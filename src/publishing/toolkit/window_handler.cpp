@@ -38,7 +38,9 @@ void WindowHandlerBase::PauseDisplay(bool pause) {
     if (Window() && _isOpen && std::exchange(_isPausing, pause) != pause) SetShown(!pause, false);
 }
 
-engine::Ref<engine::Canvas> WindowHandlerBase::CanvasToSort() const { return Window() ? Window()->windowCanvas : nullptr; }
+engine::Ref<engine::Canvas> WindowHandlerBase::CanvasToSort() const {
+    return Window() ? Window()->windowCanvas : nullptr;
+}
 
 engine::Routine WindowHandlerBase::Fade(float alpha, float duration) {
     const auto group = Window()->window;
