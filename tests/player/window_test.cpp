@@ -11,6 +11,9 @@
 namespace test {
 namespace {
 
+/// The desktop's bus and graphics drivers keep a few blocks to the end, which would change the exit status.
+constexpr const char* NoLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+
 /// A display of its own, without a window manager.
 class VirtualDisplay {
 public:
@@ -23,7 +26,7 @@ public:
     /// focus.
     std::vector<std::string> Command(std::vector<std::string> words) const {
         words.insert(words.begin(), {"env", "DISPLAY=:" + _number, "ALSOFT_DRIVERS=none", "SDL_VIDEODRIVER=x11",
-                                     "SDL_MOUSE_FOCUS_CLICKTHROUGH=1"});
+                                     "SDL_MOUSE_FOCUS_CLICKTHROUGH=1", NoLeakCheck});
         return words;
     }
 
@@ -102,8 +105,8 @@ TEST(TheWindow, TakesRealClicksFollowsItsSizeAndSavesWhenItLosesTheFocus) {
 
 TEST(TheWindow, WithoutADisplayPointsToHeadless) {
     const TemporaryFolder folder;
-    Process game({"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", PlayerProgram(), "flow",
-                  "--data", folder.Path()});
+    Process game({"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", NoLeakCheck, PlayerProgram(),
+                  "flow", "--data", folder.Path()});
     EXPECT_THAT(game.ReadRest(), HasSubstr("--headless"));
     EXPECT_EQ(game.Wait(), 2);
 }

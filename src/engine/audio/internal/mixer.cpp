@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -14,6 +16,18 @@ constexpr ALCint LoopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT
                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                          ALC_FREQUENCY, AudioLoopback::SampleRate, 0};
 // clang-format on
+
+/// Sound drivers print pages of complaints about a missing card, which are kept out of the log.
+ALCdevice* OpenSoundCardQuietly() {
+    const int log = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(nowhere);
+    close(log);
+    return device;
+}
 
 ALint StateOf(Mixer::Voice voice) {
     ALint state = AL_STOPPED;
@@ -30,7 +44,7 @@ bool IsIdle(Mixer::Voice voice) {
 
 Mixer::Mixer(Output output) : _voices(VoiceCount) {
     const bool isLoopback = output == Output::Loopback;
-    _device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    _device.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCardQuietly());
     if (!_device) throw Error("there is no sound card");
     _context.reset(alcCreateContext(_device.get(), isLoopback ? LoopbackAttributes : SoundCardAttributes));
     if (!_context || !alcMakeContextCurrent(_context.get())) throw Error("the sound card cannot be used");
