@@ -101,6 +101,8 @@ std::string WriteFloats(const Value::Floats& floats) {
 }  // namespace
 
 Value ParseJson(std::string_view text) {
+    // The parser would take it for the end of the text, and overlook what follows.
+    if (text.find('\0') != std::string_view::npos) throw DataError("the text holds a zero byte");
     ValueBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.Result);

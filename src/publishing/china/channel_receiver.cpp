@@ -10,12 +10,6 @@ using engine::Value;
 
 constexpr size_t LongestLoggedCause = 200;
 
-Value ReadJson(const std::string& text) {
-    // The parser would take it for the end of the text, and overlook what follows.
-    if (text.find('\0') != std::string::npos) throw engine::DataError("the text holds a zero byte");
-    return engine::ParseJson(text);
-}
-
 /// A string as it is, anything else as its JSON.
 std::string ReadText(const Value& value) {
     if (value.IsText()) return value.AsText();
@@ -34,13 +28,13 @@ bool ReadBool(std::string_view text) {
 }
 
 auto ReadPayment(const std::string& text) {
-    const Value record = ReadJson(text);
+    const Value record = engine::ParseJson(text);
     return std::bind_front(ChannelClient::Instance().OnPayResult, engine::ParseInt(ReadText(record.At("payResult"))),
                            ReadText(record.At("productId")), ReadText(record.At("orderId")));
 }
 
 auto ReadRedemption(const std::string& text) {
-    const Value record = ReadJson(text);
+    const Value record = engine::ParseJson(text);
     const Value& count = record.At("propNumber");
     if (count.GetKind() != Value::Kind::Integer) count.ThrowExpected("an integer");
     return std::bind_front(ChannelClient::Instance().OnRedeemResult, count.AsInt(), ReadText(record.At("propType")),
@@ -88,7 +82,7 @@ void ChannelReceiver::recieveMessageFromAndroid(const std::string& message) {
 }
 
 ChannelReceiver::Effect ChannelReceiver::ReadMessage(const std::string& message) {
-    const Value record = ReadJson(message);
+    const Value record = engine::ParseJson(message);
     const int type = engine::ParseInt(ReadText(record.At("type")));
     return ReadResult(static_cast<FromAndroid>(type), ReadText(record.At("msg")));
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int PageSide = 1024;
 constexpr int PixelsPerEm = 64;
-constexpr int Oversampling = 3;
+constexpr int Oversampling = 2;
 /// In pixels: how far a field reaches from the edge.
 constexpr int Spread = 14;
 /// In ems. It leaves room within the spread for a smooth edge.
