@@ -74,7 +74,8 @@ void WindowInput::Handle(const SDL_Event& event) {
 }
 
 void WindowInput::ReleasePointers() {
-    for (const Finger& finger : std::exchange(_fingers, {})) finger.Report(false);
+    _fingers.clear();
+    InputFeed::CancelTouches();
     for (const auto& [number, button] : Buttons) InputFeed::SetButton(button, false);
 }
 

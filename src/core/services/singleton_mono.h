@@ -21,6 +21,7 @@ public:
 protected:
     /// For classes that register when they are created.
     void BecomeInstance() { _instance = static_cast<T*>(this); }
+    static void SetInstance(engine::Ref<T> instance) { _instance = instance; }
 
 private:
     static inline engine::Ref<T> _instance;

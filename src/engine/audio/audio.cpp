@@ -12,6 +12,10 @@ void Audio::SetMasterVolume(float volume) {
     GetSystem<AudioSystem>().SetMasterVolume(volume);
 }
 
+void Audio::SetMuted(bool isMuted) {
+    GetSystem<AudioSystem>().SetMuted(isMuted);
+}
+
 void Audio::OpenSoundCard() {
     try {
         GetSystem<AudioSystem>().Open(Mixer::Output::SoundCard);

@@ -21,6 +21,8 @@ public:
     static float MasterVolume();
     /// Clamped to 0..1.
     static void SetMasterVolume(float volume);
+    /// Silences every source, whatever the master volume. Sounds go on unheard.
+    static void SetMuted(bool isMuted);
 
     /// Without a sound card it logs one warning, and play goes on in silence.
     static void OpenSoundCard();

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ struct Contact {
     int Finger = 0;
     Vector2 Position;
     bool IsDown = true;
+    TouchPhase LastPhase = TouchPhase::Ended;
     /// The touch that the last frame saw, if it saw one.
     std::optional<Touch> Seen;
 
@@ -45,7 +47,7 @@ struct Contact {
         if (!Seen) return {Finger, TouchPhase::Began, Position};
         const Vector2 movement = Position - Seen->Position;
         const TouchPhase whileDown = movement == Vector2::Zero ? TouchPhase::Stationary : TouchPhase::Moved;
-        return {Finger, IsDown ? whileDown : TouchPhase::Ended, Position, movement};
+        return {Finger, IsDown ? whileDown : LastPhase, Position, movement};
     }
 };
 
@@ -56,6 +58,13 @@ public:
     Snapshot Current;
     Vector2 Movement;
     std::vector<Touch> Touches;
+    float SmoothAxis = 0;
+
+    void CancelTouches() {
+        for (Contact& contact : _contacts) {
+            if (std::exchange(contact.IsDown, false)) contact.LastPhase = TouchPhase::Canceled;
+        }
+    }
 
     void SetFinger(int finger, Vector2 position, bool isDown) {
         const auto down =
@@ -74,6 +83,7 @@ private:
         Movement = Next.Pointer - Current.Pointer;
         Current = Next;
         Next.ForgetChanges();
+        EaseAxis();
 
         Touches.clear();
         for (Contact& contact : _contacts) {
@@ -81,7 +91,14 @@ private:
             if (std::ranges::count(Touches, contact.Finger, &Touch::Finger) > 0) continue;
             contact.Seen = Touches.emplace_back(contact.NextTouch());
         }
-        std::erase_if(_contacts, [](const Contact& c) { return c.Seen && c.Seen->Phase == TouchPhase::Ended; });
+        std::erase_if(_contacts, [](const Contact& c) { return c.Seen && c.Seen->IsOver(); });
+    }
+
+    void EaseAxis() {
+        constexpr float unitsPerSecond = 3;
+        const float target = Input::HorizontalAxis();
+        const bool isReversing = target * SmoothAxis < 0;
+        SmoothAxis = MoveTowards(isReversing ? 0 : SmoothAxis, target, unitsPerSecond * Time::RealDelta());
     }
 
     std::vector<Contact> _contacts;
@@ -135,6 +152,10 @@ float Input::HorizontalAxis() {
     return static_cast<float>(isRight - isLeft);
 }
 
+float Input::SmoothHorizontalAxis() {
+    return State().SmoothAxis;
+}
+
 void InputFeed::MovePointer(Vector2 position) {
     State().Next.Pointer = position;
     MirrorPointerAsFinger();
@@ -147,6 +168,10 @@ void InputFeed::SetButton(PointerButton button, bool isDown) {
 
 void InputFeed::SetFinger(int finger, Vector2 position, bool isDown) {
     State().SetFinger(finger, position, isDown);
+}
+void InputFeed::CancelTouches() {
+    State().CancelTouches();
+    SetButton(PointerButton::Left, false);
 }
 void InputFeed::SetKey(Key key, bool isDown) {
     State().Next[key].Set(isDown);

@@ -8,7 +8,8 @@ namespace engine {
 
 enum class PointerButton { Left, Right, Middle, Count };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+/// `Canceled` ends a touch that the user did not lift.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// A finger in this frame. The mouse with its left button down is finger 0.
 struct Touch {
@@ -17,6 +18,8 @@ struct Touch {
     Vector2 Position;
     /// Since the last frame.
     Vector2 Movement;
+
+    bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
 
 /// The pointer and the keys as they are in this frame. Positions are pixels from the bottom left.
@@ -30,7 +33,7 @@ public:
     static bool IsHeld(PointerButton button = PointerButton::Left);
     static bool WasReleased(PointerButton button = PointerButton::Left);
 
-    /// In the order in which they began. Each has a frame in which it is Began and a later one in which it is Ended.
+    /// In the order in which they began. Each has a frame in which it is Began and a later one in which it is over.
     static std::span<const Touch> Touches();
 
     static bool WasPressed(Key key);
@@ -38,6 +41,8 @@ public:
     static bool WasReleased(Key key);
     /// -1 for Left or A, 1 for Right or D.
     static float HorizontalAxis();
+    /// The same, taking a third of a real second from rest to either end, and back.
+    static float SmoothHorizontalAxis();
     /// The UTF-8 text typed since the last frame.
     static const std::string& TypedText();
 };
@@ -49,6 +54,8 @@ public:
     static void SetButton(PointerButton button, bool isDown);
     /// For fingers other than the first, which is the pointer.
     static void SetFinger(int finger, Vector2 position, bool isDown);
+    /// Cancels every touch that is down, and lets go of the pointer.
+    static void CancelTouches();
     static void SetKey(Key key, bool isDown);
     static void Type(std::string_view text);
 };

@@ -61,7 +61,7 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
 }
 
 void Collider::WhenEnabled() {
-    _fixture = std::make_unique<Fixture>(GetSystem<PhysicsWorld>(), *this);
+    _fixture = std::make_unique<Fixture>(_membership.Join(*this), *this);
 }
 
 void Collider::WhenDisabled() {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/shapes.h"
-#include "engine/scene/scene_object.h"
+#include "engine/physics/physics_scene.h"
 
 namespace engine {
 
@@ -62,6 +62,7 @@ private:
 
     bool _isTrigger = false;
     Vector3 _center;
+    PhysicsMembership _membership;
     std::unique_ptr<Fixture> _fixture;
 
     ENGINE_CLASS(Collider, BuiltInComponent)

@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float ShortestStep = 1e-6f;
-
 PhysicsWorld& TheWorld() {
     return GetSystem<PhysicsWorld>();
 }
@@ -159,7 +157,6 @@ void Physics::SetAutoStep(bool stepsByItself) {
 }
 
 void Physics::Step(float seconds) {
-    if (!(seconds >= ShortestStep && seconds <= LargestMeasure)) throw Error("a physics step needs a positive length");
     TheWorld().Step(seconds);
 }
 

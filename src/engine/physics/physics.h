@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/physics/collision.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
 
 /// Whether a query sees triggers.
 enum class Triggers { Include, Ignore };
+ENGINE_ENUM(Triggers, Include, Ignore)
 
 /// Where a ray or a swept sphere met a collider.
 struct RaycastHit {

@@ -161,7 +161,7 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::WhenEnabled() {
-    _body = std::make_unique<Body>(GetSystem<PhysicsWorld>(), *this);
+    _body = std::make_unique<Body>(_membership.Join(*this), *this);
     if (!_isKinematic) _body->SetMotion(_startVelocity, _startAngularVelocity);
     _startVelocity = _startAngularVelocity = {};
     RefileColliders();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/scene_object.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -114,6 +114,7 @@ private:
     FrozenAxes _frozenRotation;
     Vector3 _startVelocity;
     Vector3 _startAngularVelocity;
+    PhysicsMembership _membership;
     std::unique_ptr<Body> _body;
 
     ENGINE_CLASS(Rigidbody, BuiltInComponent)

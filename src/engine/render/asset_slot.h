@@ -15,6 +15,15 @@ public:
     bool HoldsOwnCopy() const { return Held && std::ranges::find(_copies, Held) != _copies.end(); }
     void HoldCopyOf(const T& original) { Held = _copies.emplace_back(CreateAsset<T>(original)); }
 
+    /// Holds an asset as if it were its own copy, in place of the one that it adopted before.
+    void Adopt(Ref<T> asset) {
+        std::erase(_copies, _adopted);
+        if (_adopted != asset) Destroy(_adopted);
+        if (asset) _copies.push_back(asset);
+        _adopted = asset;
+        Held = asset;
+    }
+
     /// Also those that it no longer holds, which last until now because somebody may put them back.
     void DestroyCopies() const {
         for (const Ref<T> copy : _copies) Destroy(copy);
@@ -22,6 +31,7 @@ public:
 
 private:
     std::vector<Ref<T>> _copies;
+    Ref<T> _adopted;
 };
 
 template <class T>

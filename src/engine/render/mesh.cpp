@@ -70,6 +70,22 @@ void Mesh::SetColors(std::vector<Color> colors) {
     ++_version;
 }
 
+void Mesh::OverwriteVertices(std::span<const Vector3> vertices) {
+    _vertices.assign(vertices.begin(), vertices.end());
+    ++_version;
+}
+
+void Mesh::Overwrite(const MeshChannels& channels) {
+    _vertices = channels.Vertices;
+    _normals = channels.Normals;
+    _uvs = channels.Uvs;
+    _colors = channels.Colors;
+    _tangents.clear();
+    _blendShapes.clear();
+    SetSubMeshCount(1);
+    _subMeshes[0] = channels.Indices;
+}
+
 std::vector<int> Mesh::Triangles() const {
     std::vector<int> all;
     for (const std::vector<int>& indices : _subMeshes) all.insert(all.end(), indices.begin(), indices.end());

@@ -16,6 +16,15 @@ struct BlendShape {
     ENGINE_STRUCT(BlendShape)
 };
 
+/// The lists of a mesh in the making.
+struct MeshChannels {
+    std::vector<Vector3> Vertices;
+    std::vector<Vector3> Normals;
+    std::vector<Vector2> Uvs;
+    std::vector<Color> Colors;
+    std::vector<int> Indices;
+};
+
 /// Triangles, clockwise from the front. Channels are set one after another and checked when the mesh is used:
 /// each is empty or has an entry for every vertex.
 class Mesh : public Asset {
@@ -31,6 +40,11 @@ public:
     void SetUvs(std::vector<Vector2> uvs);
     const std::vector<Color>& Colors() const { return _colors; }
     void SetColors(std::vector<Color> colors);
+
+    // For a mesh that changes every frame: these copy into the memory that it has.
+    void OverwriteVertices(std::span<const Vector3> vertices);
+    /// Leaves one sub-mesh, and no tangents or blend shapes.
+    void Overwrite(const MeshChannels& channels);
 
     /// Three vertex indices for each triangle, of all sub-meshes in order.
     std::vector<int> Triangles() const;

@@ -28,6 +28,10 @@ Ref<Mesh> MeshFilter::OwnMesh() {
     return _mesh.Held;
 }
 
+void MeshFilter::SetOwnMesh(Ref<Mesh> mesh) {
+    _mesh.Adopt(mesh);
+}
+
 void MeshFilter::WhenDestroyed() {
     _mesh.DestroyCopies();
 }

@@ -12,6 +12,8 @@ public:
     void SetSharedMesh(Ref<Mesh> mesh) { _mesh.Held = mesh; }
     /// The mesh, made this filter's own copy first if it is not. The copy goes with the filter.
     Ref<Mesh> OwnMesh();
+    /// Shows a mesh that goes with the filter, and destroys the one that was last given this way.
+    void SetOwnMesh(Ref<Mesh> mesh);
 
     void WhenDestroyed() override;
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_member.h"
 
+#include <memory_resource>
+
 #include "engine/scene/internal/scene.h"
 
 namespace engine {
@@ -51,8 +53,17 @@ void SceneMember::StartComponent(Component& component) {
 
 bool SceneMember::Deliver(Reach reach, std::string_view operation, const Value& argument) const {
     if (!_sceneObject->IsActiveInHierarchy()) return false;
+    // A receiver may change the hierarchy, so the list is made first: on the stack, unless it is long.
+    std::array<std::byte, 1024> buffer;
+    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+    std::pmr::vector<Ref<Component>> receivers(&memory);
+    VisitComponents(reach, Inactive::Skip, [&](Component& component) {
+        receivers.emplace_back(component);
+        return false;
+    });
+
     bool wasReceived = false;
-    for (const Ref<Component> receiver : All<Component>(reach, Inactive::Skip)) {
+    for (const Ref<Component> receiver : receivers) {
         const Member* member = receiver ? receiver->GetClass().FindMember(operation) : nullptr;
         if (!member || member->Operations.empty()) continue;
         wasReceived = true;

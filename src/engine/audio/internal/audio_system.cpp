@@ -45,7 +45,8 @@ void AudioSystem::EndIf(Ending ending, Condition condition) {
 
 void AudioSystem::Open(Mixer::Output output) {
     for (Sound& sound : _sounds) sound.Voice.reset();
-    _mixer.emplace(output).SetMasterGain(_masterVolume);
+    _mixer.emplace(output);
+    ApplyMasterGain();
 }
 
 Mixer& AudioSystem::OpenMixer() {
@@ -55,7 +56,16 @@ Mixer& AudioSystem::OpenMixer() {
 
 void AudioSystem::SetMasterVolume(float volume) {
     _masterVolume = Limit(volume, 1);
-    if (_mixer) _mixer->SetMasterGain(_masterVolume);
+    ApplyMasterGain();
+}
+
+void AudioSystem::SetMuted(bool isMuted) {
+    _isMuted = isMuted;
+    ApplyMasterGain();
+}
+
+void AudioSystem::ApplyMasterGain() {
+    if (_mixer) _mixer->SetMasterGain(_isMuted ? 0 : _masterVolume);
 }
 
 void AudioSystem::Start(Sound sound) {

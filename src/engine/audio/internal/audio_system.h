@@ -31,6 +31,7 @@ public:
 
     float MasterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume);
+    void SetMuted(bool isMuted);
 
     void Start(Sound sound);
     void StopClip(const AudioSource& source);
@@ -43,6 +44,7 @@ public:
 private:
     enum class Ending { Cut, RingOut };
 
+    void ApplyMasterGain();
     void Run(Phase phase) override;
     void WhenApplicationPaused(bool isPaused) override;
 
@@ -53,6 +55,7 @@ private:
     std::vector<Sound> _sounds;
     std::optional<Mixer> _mixer;
     float _masterVolume = 1;
+    bool _isMuted = false;
 };
 
 }  // namespace engine

@@ -44,8 +44,9 @@ void PointerRouter::RouteTouches() {
             std::ranges::find(_gestures, touch.Finger, [](const Gesture& known) { return known.Event.Finger; });
         if (gesture == _gestures.end()) continue;
         Move(*gesture, touch);
-        if (touch.Phase != TouchPhase::Ended) continue;
-        const Gesture ended = *gesture;
+        if (!touch.IsOver()) continue;
+        Gesture ended = *gesture;
+        if (touch.Phase == TouchPhase::Canceled) ended.ClickTarget = {};
         _gestures.erase(gesture);
         End(ended);
     }

@@ -61,6 +61,7 @@ void Fixture::Refile() {
     if (_isOnDynamicBody) Carrier->NoteMassChanged();
     const Ref<Rigidbody> body = Owner->AttachedBody();
     Carrier = body ? body->_body.get() : nullptr;
+    if (Carrier && &Carrier->World != &World) Carrier = nullptr;
     const bool isDynamic = Carrier && Carrier->IsDynamic();
     // A mesh is another shape on a dynamic body.
     if (std::exchange(_isOnDynamicBody, isDynamic) != isDynamic) _noted |= Reshaped;

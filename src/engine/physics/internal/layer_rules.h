@@ -20,6 +20,8 @@ public:
         }
     }
 
+    bool operator==(const LayerRules&) const = default;
+
 private:
     std::array<LayerMask, LayerCount> _ignored;
 };

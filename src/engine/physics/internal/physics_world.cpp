@@ -7,6 +7,7 @@ namespace {
 
 /// Slower impacts do not bounce, or nothing would come to rest.
 constexpr float SlowestBounce = 1;
+constexpr float ShortestStep = 1e-6f;
 
 btDbvtVolume Everywhere() {
     return btDbvtVolume::FromCR({0, 0, 0}, Infinity);
@@ -23,6 +24,7 @@ void PhysicsWorld::Run(Phase phase) {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    if (!(seconds >= ShortestStep && seconds <= LargestMeasure)) throw Error("a physics step needs a positive length");
     if (_isStepping) throw Error("physics cannot step inside a contact hook");
     ShowPoses(1);
     CatchUp();
@@ -67,6 +69,12 @@ void PhysicsWorld::IgnoreLayers(LayerMask some, LayerMask others, bool areIgnore
     _tree.InBox(Everywhere(), [&](Fixture& fixture) {
         if (some.Contains(fixture.Layer)) fixture.Note(Fixture::Refiled);
     });
+}
+
+void PhysicsWorld::FollowRulesOf(const PhysicsWorld& other) {
+    SetGravity(other._gravity);
+    if (std::exchange(_layers, other._layers) == other._layers) return;
+    _tree.InBox(Everywhere(), [](Fixture& fixture) { fixture.Note(Fixture::Refiled); });
 }
 
 void PhysicsWorld::NoteAwake(Body& body) {

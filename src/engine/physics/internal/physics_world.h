@@ -24,6 +24,8 @@ public:
     void SetGravity(Vector3 gravity);
     const LayerRules& Layers() const { return _layers; }
     void IgnoreLayers(LayerMask some, LayerMask others, bool areIgnored);
+    /// Takes over its gravity and layer rules.
+    void FollowRulesOf(const PhysicsWorld& other);
 
     // For fixtures and bodies.
     uint32_t NextSerial() { return ++_lastSerial; }

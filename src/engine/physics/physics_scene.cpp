@@ -1,0 +1,22 @@
+#include "engine/physics/physics_scene.h"
+
+#include "engine/physics/internal/physics_world.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(PhysicsScene, Step)
+
+PhysicsScene::PhysicsScene() : _world(std::make_shared<PhysicsWorld>()) {}
+
+void PhysicsScene::Step(float seconds) {
+    _world->FollowRulesOf(GetSystem<PhysicsWorld>());
+    _world->Step(seconds);
+}
+
+PhysicsWorld& PhysicsMembership::Join(const Component& member) {
+    const Ref<PhysicsScene> scene = member.GetComponentInParent<PhysicsScene>();
+    _world = scene ? scene->_world : nullptr;
+    return _world ? *_world : GetSystem<PhysicsWorld>();
+}
+
+}  // namespace engine
