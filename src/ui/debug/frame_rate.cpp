@@ -35,10 +35,9 @@ ENGINE_DESCRIBE(LimitTargetFramerate, ApplyOnEnable, SetTargetFramerate, TargetF
 ENGINE_DESCRIBE(SetTargetFrameRate, TargetFrameRate)
 
 void FPSCounter::EachFrame() {
-    // A pause that began in this frame has a time scale of 0 already.
-    if (Time::Delta() <= 0 || Time::Scale() <= 0) return;
+    if (Time::Delta() <= 0) return;
     timeleft -= Time::Delta();
-    accum += Time::Scale() / Time::Delta();
+    accum += 1 / Time::RealDelta();
     ++frames;
     if (timeleft > 0) return;
     FPS = accum / static_cast<float>(frames);
