@@ -114,7 +114,7 @@ void PayPanel::BeforeFirstFrame() {
 }
 
 void PayPanel::RedeemTypedCode() {
-    if (!GetGiftInputField->GetText().empty()) Sdk().GetGift(GetGiftInputField->GetText());
+    if (!GetGiftInputField->Text().empty()) Sdk().GetGift(GetGiftInputField->Text());
 }
 
 void PayPanel::HandlePayResult(int code, const std::string& productId, const std::string& orderId) {

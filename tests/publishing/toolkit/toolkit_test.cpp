@@ -84,6 +84,7 @@ TEST_F(PortToolkit, TheClockWritesTimesAndDatesInEachSystem) {
     EXPECT_EQ(clock->Days(), 1);
     Step();
     EXPECT_EQ(clock->DateString(), "正月初二 月曜");
+    clock->SetTimeline(8);
     const std::pair<int, const char*> dates[] = {
         {11, "正月十一 水曜"}, {29, "正月廿九 日曜"}, {31, "二月初一 火曜"}, {360, "腊月三十 火曜"}};
     for (const auto& [day, text] : dates) {
@@ -118,9 +119,9 @@ TEST_F(PortToolkit, TheDailyRewardIsStoredInUtcTicks) {
 TEST_F(PortToolkit, ElementsFollowTheBuildsLanguage) {
     Add<ChinesizeManager>(R"("type": "Chinese")");
     Load(
-        R"({"name": "Line", "components": [{"class": "Text"}, {"class": "UIComponent_Chinesize", "selectType": "Switch",
+        R"({"name": "Line", "components": [{"class": "RectTransform"}, {"class": "Text"}, {"class": "UIComponent_Chinesize", "selectType": "Switch",
                 "_chinesizeStringGroup": {"chinesizeStr": "甲；乙", "englishStr": "A"}, "useSwitchLine": true, "switchChar": "；"}]},
-            {"name": "Logo", "components": [{"class": "Image"},
+            {"name": "Logo", "components": [{"class": "RectTransform"}, {"class": "Image"},
                 {"class": "UIComponent_Chinesize", "mytype": "Image", "disableSelfInChinese": true}]})");
     Step();
     EXPECT_EQ(Get<engine::Text>("/Line")->GetText(), "甲\n乙");
