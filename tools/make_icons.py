@@ -72,6 +72,11 @@ def sunburst(x, y):
     return max(math.sin(12 * math.atan2(y, x)) * radius / 12, radius - 0.98)
 
 
+def switch(knob_x, colour):
+    return [*inked(stroke(-0.46, 0, 0.46, 0, 0.44), colour), (oval(knob_x, 0, 0.34), WHITE)]
+
+
+GEAR = union(oval(0, 0, 0.56), *(stroke(0, 0, 0.66 * math.sin(i * math.pi / 4), 0.66 * math.cos(i * math.pi / 4), 0.16) for i in range(8)))
 HEART = union(mirrored(oval(0.36, 0.3, 0.44)), polygon((-0.69, 0.05), (0.69, 0.05), (0, -0.74)))
 CLAWS = union(*(polygon((x + 0.36, 0.72), (x + 0.12, -0.1), (x - 0.36, -0.72), (x - 0.1, 0.08)) for x in (-0.46, 0, 0.46)))
 HAND = union(stroke(-0.2, 0.72, -0.2, -0.2, 0.15), oval(0.1, -0.42, 0.48, 0.44), stroke(-0.62, -0.12, -0.25, -0.55, 0.14),
@@ -86,6 +91,10 @@ ICONS = {
     "claws": (128, inked(CLAWS, "FFE14D")),
     "video": (128, [*inked(grown(polygon((-0.6, -0.38), (0.6, -0.38), (0.6, 0.38), (-0.6, 0.38)), 0.24), WHITE),
                     (polygon((-0.2, -0.32), (0.34, 0), (-0.2, 0.32)), INK)]),
+    "gear": (128, [*inked(GEAR, WHITE), (oval(0, 0, 0.26), INK)]),
+    "pause": (128, inked(mirrored(stroke(0.34, -0.5, 0.34, 0.5, 0.18)), WHITE)),
+    "switch_on": (128, switch(0.46, "4CD140")),
+    "switch_off": (128, switch(-0.46, "8B86AD")),
     "hand": (192, inked(HAND, WHITE, 0.055)),
     "sunburst": (384, [(sunburst, WHITE)]),
     "gloop": (320, portrait("A66BFF", "DCC4FF", "5CF2C4", mirrored(union(stroke(0.18, 0.4, 0.38, 0.76, 0.035), oval(0.38, 0.78, 0.12))), eye(0, 0.27, 0.21))),
