@@ -32,6 +32,13 @@ void Put(Map& map, std::string_view name, const typename Map::mapped_type& value
     (found == map.end() ? map[std::string(name)] : found->second) = value;
 }
 
+/// The vector "<texture>_ST" is that texture's tiling (x, y) and offset (z, w).
+std::optional<std::string_view> TexturePlacedBy(std::string_view vectorName) {
+    constexpr std::string_view suffix = "_ST";
+    if (!vectorName.ends_with(suffix)) return std::nullopt;
+    return vectorName.substr(0, vectorName.size() - suffix.size());
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(Material, Shader, ENGINE_FIELD("Floats", _floats), ENGINE_FIELD("Colors", _colors),
@@ -84,10 +91,20 @@ void Material::SetColor(std::string_view name, engine::Color color) {
 }
 
 void Material::SetVector(std::string_view name, Vector4 vector) {
-    Put(_vectors, name, vector);
+    if (const auto texture = TexturePlacedBy(name)) {
+        SetTextureScale(*texture, {vector.x, vector.y});
+        SetTextureOffset(*texture, {vector.z, vector.w});
+    } else {
+        Put(_vectors, name, vector);
+    }
 }
 
 std::optional<Vector4> Material::FindVector(std::string_view name) const {
+    if (const auto texture = TexturePlacedBy(name)) {
+        const Vector2 tiling = GetTextureScale(*texture);
+        const Vector2 offset = GetTextureOffset(*texture);
+        return Vector4{tiling.x, tiling.y, offset.x, offset.y};
+    }
     if (const auto found = _vectors.find(name); found != _vectors.end()) return found->second;
     if (const auto found = _floats.find(name); found != _floats.end()) return Vector4{found->second};
     const Vector4* fallback = UsedShader().FindDefault(name);
