@@ -38,6 +38,14 @@ void Guides::WireSphere(Vector3 center, float radius) {
     Send({Guide::Shape::WireSphere, center, center, radius, *currentColor});
 }
 
+void Guides::WireBox(Vector3 center, Vector3 size) {
+    Send({Guide::Shape::WireBox, center - size / 2, center + size / 2, 0, *currentColor});
+}
+
+void Guides::Box(Vector3 center, Vector3 size) {
+    Send({Guide::Shape::Box, center - size / 2, center + size / 2, 0, *currentColor});
+}
+
 void Guides::Line(Vector3 from, Vector3 to, Color color, float seconds) {
     Send({Guide::Shape::Line, from, to, 0, color, seconds});
 }

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-/// A line or a wire sphere that shows a developer what a component has in mind.
+/// A line, sphere or box that shows a developer what a component has in mind.
 struct Guide {
-    enum class Shape { Line, WireSphere };
+    enum class Shape { Line, WireSphere, WireBox, Box };
 
     Shape Kind = Shape::Line;
-    /// A sphere's centre is both ends.
+    /// A sphere's centre is both ends. A box lies along the axes, between these two corners.
     Vector3 From;
     Vector3 To;
     float Radius = 0;
@@ -40,6 +40,8 @@ public:
     static void Line(Vector3 from, Vector3 to);
     static void Polyline(std::span<const Vector3> points);
     static void WireSphere(Vector3 center, float radius);
+    static void WireBox(Vector3 center, Vector3 size);
+    static void Box(Vector3 center, Vector3 size);
 
     static void Line(Vector3 from, Vector3 to, Color color, float seconds = 0);
 };
