@@ -81,6 +81,10 @@ void LineRenderer::TracePath(std::vector<Vector3>& path) const {
     if (Loop && path.size() > 2) path.push_back(path.front());
 }
 
+void TrailRenderer::AddPosition(Vector3 position) {
+    _points.push_back({position, engine::Time::Now()});
+}
+
 void TrailRenderer::AfterFrame() {
     const float now = engine::Time::Now();
     std::erase_if(_points, [&](const Point& point) { return now - point.Birth > Time; });

@@ -85,6 +85,8 @@ public:
     bool Emitting = true;
 
     int PositionCount() const { return static_cast<int>(_points.size()); }
+    /// Lays a point now, however near the last one is.
+    void AddPosition(Vector3 position);
     void Clear() { _points.clear(); }
 
     void AfterFrame() override;
