@@ -15,7 +15,7 @@ void TintSprint2Tinted::TakeInitialColor(engine::Ref<TintSprint2LevelController>
 }
 
 void TintSprint2Piece::WhenTriggerEntered(engine::Collider& other) {
-    const auto runner = other.GetComponent<TintSprint2Tinted>();
+    const auto runner = other.GetComponentInParent<TintSprint2Tinted>();
     if (!runner) return;
     if (PaintsRunner) runner->Setup(_color);
     (runner->ColorID() == ColorID() ? OnMatched : OnMismatched).Invoke();
