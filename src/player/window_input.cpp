@@ -21,6 +21,7 @@ Key KeyAfter(Key first, int steps) {
 Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return KeyAfter(Key::A, code - SDLK_a);
     if (code >= SDLK_0 && code <= SDLK_9) return KeyAfter(Key::Digit0, code - SDLK_0);
+    if (code >= SDLK_F1 && code <= SDLK_F12) return KeyAfter(Key::F1, code - SDLK_F1);
     switch (code) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_RETURN:

@@ -14,6 +14,9 @@ public:
     bool IsPlayingTutorial = false;
     bool DidPlayTutorial = false;
 
+    /// IsPlayingTutorial, and false in a scene without a tutorial.
+    static bool IsTutorialLevel() { return Instance() && Instance()->IsPlayingTutorial; }
+
     bool ShouldPlayTutorial() const { return UseTutorial && !DidPlayTutorial; }
     void Load();
     void Save();

@@ -15,4 +15,9 @@ inline void WriteText(engine::Ref<engine::TextBase> plain, engine::Ref<engine::T
     if (const auto widget = PlainElseMesh(plain, mesh)) widget->SetText(text);
 }
 
+/// A boolean as texts and log lines show it.
+inline std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace vantric

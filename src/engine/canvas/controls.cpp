@@ -7,7 +7,7 @@ namespace engine {
 
 ENGINE_DESCRIBE(Control, Interactable, PressedTint, DisabledTint, IsInteractable, IsPressed)
 ENGINE_DESCRIBE(Button, OnClick)
-ENGINE_DESCRIBE(Toggle, Checkmark, OnValueChanged, ENGINE_STORED(IsOn, _isOn))
+ENGINE_DESCRIBE(Toggle, Checkmark, OnValueChanged, ENGINE_STORED(IsOn, _isOn), SetIsOnQuietly)
 ENGINE_DESCRIBE(Slider, FillRect, HandleRect, Direction, WholeNumbers, OnValueChanged, ENGINE_STORED(Value, _value),
                 ENGINE_STORED(MinValue, _minValue), ENGINE_STORED(MaxValue, _maxValue), NormalizedValue)
 
@@ -29,9 +29,14 @@ void Button::WhenClicked(const PointerEvent&) {
 }
 
 void Toggle::SetIsOn(bool isOn) {
-    if (std::exchange(_isOn, isOn) == isOn) return;
-    ShowState();
+    if (_isOn == isOn) return;
+    SetIsOnQuietly(isOn);
     OnValueChanged.Invoke(isOn);
+}
+
+void Toggle::SetIsOnQuietly(bool isOn) {
+    _isOn = isOn;
+    ShowState();
 }
 
 void Toggle::WhenClicked(const PointerEvent&) {

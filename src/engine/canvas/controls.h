@@ -52,6 +52,7 @@ public:
     bool IsOn() const { return _isOn; }
     /// Raises the event at once, and only for a real change.
     void SetIsOn(bool isOn);
+    void SetIsOnQuietly(bool isOn);
 
 private:
     void WhenEnabled() override { ShowState(); }

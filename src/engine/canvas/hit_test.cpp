@@ -55,6 +55,14 @@ bool HitTest::IsPointerOverInterface() {
     return static_cast<bool>(At(Input::PointerPosition()));
 }
 
+bool HitTest::WasPressedOutside(const Transform& element) {
+    return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+        if (touch.Phase != TouchPhase::Began) return false;
+        const Ref<Graphic> hit = At(touch.Position);
+        return !hit || !hit->GetTransform().IsChildOf(element);
+    });
+}
+
 void ClickElement(const SceneObject& element, const std::function<void()>& runFrame) {
     const Vector2 point = ClickablePointOf(element);
     // A press that is still held ends first, where it is.

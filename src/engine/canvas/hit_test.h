@@ -10,6 +10,8 @@ public:
     /// The foremost graphic that takes a hit there; empty when there is none.
     static Ref<Graphic> At(Vector2 screenPoint);
     static bool IsPointerOverInterface();
+    /// Whether a press began in this frame on anything but the element and what is below it.
+    static bool WasPressedOutside(const Transform& element);
 };
 
 /// Presses and releases the pointer on an element's middle as a user would, with a frame after each.

@@ -1,23 +1,32 @@
 #include "engine/canvas/input_field.h"
 
+#include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
-#include "engine/scene/time.h"
 
 namespace engine {
-
-ENGINE_DESCRIBE(InputField, ENGINE_OWN_OR_CHILD(TextComponent), OnValueChanged, ENGINE_STORED(Text, _text), IsFocused)
-
 namespace {
 
-constexpr char Caret = '|';
+constexpr std::string_view Caret = "|";
 
-void RemoveLastCharacter(std::string& utf8) {
-    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (!utf8.empty() && isContinuation(utf8.back())) utf8.pop_back();
-    if (!utf8.empty()) utf8.pop_back();
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+bool IsLetter(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+std::string WithoutLastCharacter(std::string_view text) {
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    while (!text.empty() && continuesCharacter(text.back())) text.remove_suffix(1);
+    if (!text.empty()) text.remove_suffix(1);
+    return std::string(text);
 }
 
 }  // namespace
+
+ENGINE_DESCRIBE(InputField, ENGINE_OWN_OR_CHILD(TextComponent), Allowed, SelectsAllOnFocus, SelectionColor,
+                OnValueChanged, OnDeselected, ENGINE_STORED(Text, _text), IsFocused, Deselect, Type)
 
 void InputField::SetText(std::string text) {
     if (text == _text) return;
@@ -26,45 +35,75 @@ void InputField::SetText(std::string text) {
     OnValueChanged.Invoke(_text);
 }
 
+void InputField::Deselect() {
+    if (!IsFocused()) return;
+    Enter(State::Idle);
+    OnDeselected.Invoke();
+}
+
+void InputField::Type(std::string_view typed) {
+    if (!IsFocused()) return;
+    std::string text = _state == State::Appending ? _text : "";
+    const size_t kept = text.size();
+    for (const char byte : typed) {
+        if (Allows(byte, text.empty())) text += byte;
+    }
+    if (text.size() == kept) return;
+    Enter(State::Appending);
+    SetText(std::move(text));
+}
+
+void InputField::Erase() {
+    std::string text = _state == State::Appending ? WithoutLastCharacter(_text) : "";
+    Enter(State::Appending);
+    SetText(std::move(text));
+}
+
+bool InputField::Allows(char byte, bool isFirst) const {
+    switch (Allowed) {
+        case AllowedCharacters::LettersAndDigits: return IsDigit(byte) || IsLetter(byte);
+        case AllowedCharacters::Integer: return IsDigit(byte) || (byte == '-' && isFirst);
+        default: return static_cast<uint8_t>(byte) >= ' ';
+    }
+}
+
+void InputField::WhenEnabled() {
+    // What the user types is never markup.
+    if (TextComponent) TextComponent->RichText = false;
+    Show();
+}
+
 void InputField::WhenDisabled() {
     Control::WhenDisabled();
-    SetFocus(false);
+    Deselect();
 }
 
 void InputField::WhenPointerDown(const PointerEvent& event) {
     Control::WhenPointerDown(event);
-    _frameOfLastPress = Time::FrameCount();
-    SetFocus(IsInteractable());
+    const bool selectsAll = SelectsAllOnFocus && !IsFocused() && !_text.empty();
+    if (IsInteractable()) Enter(selectsAll ? State::Replacing : State::Appending);
 }
 
 void InputField::EachFrame() {
-    if (!_isFocused) return;
-    if (IsInteractable()) ReadKeyboard();
-    if (IsUserLeaving() || !IsInteractable()) SetFocus(false);
+    if (!IsFocused()) return;
+    if (!IsInteractable() || HitTest::WasPressedOutside(GetTransform())) return Deselect();
+    if (Input::WasPressed(Key::Backspace)) Erase();
+    if (!Input::TypedText().empty()) Type(Input::TypedText());
+    if (Input::WasPressed(Key::Return) || Input::WasPressed(Key::Escape)) Deselect();
 }
 
-void InputField::SetFocus(bool isFocused) {
-    if (std::exchange(_isFocused, isFocused) != isFocused) Show();
-}
-
-bool InputField::IsUserLeaving() const {
-    const bool didPressElsewhere = Input::WasPressed() && _frameOfLastPress != Time::FrameCount();
-    return didPressElsewhere || Input::WasPressed(Key::Return) || Input::WasPressed(Key::Escape);
-}
-
-void InputField::ReadKeyboard() {
-    const bool isErasing = Input::WasPressed(Key::Backspace);
-    if (!isErasing && Input::TypedText().empty()) return;
-    std::string edited = _text;
-    if (isErasing) RemoveLastCharacter(edited);
-    SetText(edited + Input::TypedText());
+void InputField::Enter(State state) {
+    const bool changesColor = (_state == State::Replacing) != (state == State::Replacing);
+    _state = state;
+    if (changesColor && TextComponent) {
+        if (state == State::Replacing) _labelColor = TextComponent->Color();
+        TextComponent->SetColor(state == State::Replacing ? SelectionColor : _labelColor);
+    }
+    Show();
 }
 
 void InputField::Show() const {
-    if (!TextComponent) return;
-    // What the user types is never markup.
-    TextComponent->RichText = false;
-    TextComponent->SetText(_isFocused ? _text + Caret : _text);
+    if (TextComponent) TextComponent->SetText(_state == State::Appending ? _text + std::string(Caret) : _text);
 }
 
 }  // namespace engine

@@ -36,9 +36,9 @@ bool Content::Exists(std::string_view name) {
 }
 
 std::vector<Ref<TextAsset>> Content::LoadAllTexts(std::string_view folder) {
+    const auto& library = GetSystem<ContentLibrary>();
     std::vector<Ref<TextAsset>> texts;
-    for (const std::string& name : GetSystem<ContentLibrary>().ListTexts(folder))
-        texts.push_back(Load<TextAsset>(name));
+    for (const std::string& name : library.ListTexts(folder)) texts.push_back(library.ReadText(name));
     return texts;
 }
 

@@ -65,6 +65,7 @@ void World::Step(double realSeconds) {
     RunPhase(Phase::Animation);
     hooks.Run(Hook::AfterFrame);
     RunPhase(Phase::Particles);
+    hooks.Run(Hook::EachImmediatePass);
     routines.Resume(Wait::Moment::EndOfFrame);
     GetSystem<PendingSceneLoad>().FinishIfAllowed();
     GetSystem<Scene>().EndFrame();

@@ -1,6 +1,7 @@
 #include "modes/vorplunch/vorplunch_game_data_manager.h"
 
 #include "core/flow/level_manager.h"
+#include "core/services/vibration_manager.h"
 #include "engine/device/haptics.h"
 #include "engine/device/store.h"
 
@@ -48,7 +49,8 @@ void VorplunchGameDataManager::UpdatePlayerPrefData() {
 }
 
 void VorplunchGameDataManager::Vibrate() {
-    if (MobileShake()) engine::Haptics::Vibrate();
+    const bool isSwitchedOff = VibrationManager::IsIntialized() && !VibrationManager::Instance()->CanUseVibration;
+    if (MobileShake() && !isSwitchedOff) engine::Haptics::Vibrate();
 }
 
 void VorplunchGameDataManager::InitData() {

@@ -75,7 +75,7 @@ public:
     static void SetGameIsWin(bool value) { gameIsWin = value; }
     static bool MobileShake() { return mobileShake; }
     static void SetMobileShake(bool value) { mobileShake = value; }
-    /// Vibrates the device once, if MobileShake is on.
+    /// Vibrates the device once, if MobileShake is on and the player has not switched haptics off.
     static void Vibrate();
 
     void InitData();

@@ -97,6 +97,15 @@ std::vector<std::string> ContentLibrary::ListTexts(std::string_view folder) cons
     return {names.begin(), names.end()};
 }
 
+Ref<TextAsset> ContentLibrary::ReadText(const std::string& name) const {
+    const fs::path file = Require(name + ".txt");
+    std::string bytes = ReadFile(file);
+    const Ref<TextAsset> text = CreateAsset<TextAsset>();
+    text->SetName(file.stem());
+    text->Text = std::move(bytes);
+    return text;
+}
+
 fs::path ContentLibrary::Require(std::string_view name) const {
     std::optional<fs::path> file = Locate(name);
     if (!file) throw DataError(Format("there is no content file for \"@{0}\"", name));

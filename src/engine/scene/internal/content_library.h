@@ -24,6 +24,8 @@ public:
     /// The file for "folder/name" with any known extension. Throws a DataError for a name that leaves the content.
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
     std::vector<std::string> ListTexts(std::string_view folder) const;
+    /// Neither shared nor remembered: the caller destroys it.
+    Ref<TextAsset> ReadText(const std::string& name) const;
 
     Object& Load(std::string_view name);
     /// The JSON file of that name.

@@ -1,0 +1,75 @@
+#include "publishing/toolkit/daily_reward_manager.h"
+
+#include "engine/device/store.h"
+#include "publishing/toolkit/local_time.h"
+
+namespace vantric {
+
+namespace {
+
+namespace chrono = std::chrono;
+using Span = DailyRewardManager::Span;
+
+constexpr engine::WallTime YearOne = chrono::sys_days(chrono::year(1) / 1 / 1);
+constexpr uint64_t TicksPerMicrosecond = 10;
+constexpr uint64_t TickBits = (uint64_t{1} << 62) - 1;
+constexpr uint64_t LocalTimeBit = uint64_t{1} << 63;
+
+std::string ToStoredText(engine::WallTime time) {
+    const uint64_t ticks = static_cast<uint64_t>((time - YearOne).count()) * TicksPerMicrosecond;
+    return engine::ToText(static_cast<int64_t>(LocalTimeBit | (ticks & TickBits)));
+}
+
+engine::WallTime FromStoredNumber(int64_t number) {
+    const engine::WallTime time = YearOne + Span((static_cast<uint64_t>(number) & TickBits) / TicksPerMicrosecond);
+    // Without the bit, the ticks count what the device's clock showed.
+    return (number & LocalTimeBit) != 0 ? time : time - engine::Device::UtcOffsetAt(time);
+}
+
+std::string ClockText(Span span) {
+    const chrono::hh_mm_ss time(chrono::abs(span) % chrono::days(1));
+    const auto padded = [](auto part) { return ZeroPadded(static_cast<int>(part.count())); };
+    return engine::Format("{0}:{1}:{2}", padded(time.hours()), padded(time.minutes()), padded(time.seconds()));
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(DailyRewardManager, Instance, openDonDestroy, rewardIntervalHours, rewardIntervalMinutes,
+                rewardIntervalSeconds, ENGINE_OVERLOAD(SetNextRewardTime),
+                ENGINE_OVERLOAD(SetNextRewardTime, int, int, int), TimeRemainingTillNextReward, PrintNextRewardTime)
+
+engine::WallTime DailyRewardManager::GetNextRewardTime() const {
+    const std::string text = engine::Store::GetText(NextRewardTimeKey);
+    if (const auto number = engine::TryParseInt64(text)) return FromStoredNumber(*number);
+    if (!text.empty()) engine::Log::Error("The stored time of the next daily reward is not a number.", this);
+    return engine::Device::WallClock();
+}
+
+void DailyRewardManager::StoreNextRewardTime(engine::WallTime time) {
+    engine::Store::SetText(NextRewardTimeKey, ToStoredText(time));
+    engine::Store::Save();
+}
+
+void DailyRewardManager::SetNextRewardTime(int hours, int minutes, int seconds) {
+    StoreNextRewardTime(engine::Device::WallClock() +
+                        (chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds)));
+}
+
+std::string DailyRewardManager::TimeRemainingTillNextReward() const {
+    const Span left = TimeUntilReward();
+    return left <= Span::zero() ? "DAILY REWARD\nAVAILABLE!" : "REWARD IN " + ClockText(left);
+}
+
+void DailyRewardManager::PrintNextRewardTime() const {
+    const engine::WallTime moment = GetNextRewardTime();
+    const LocalTime local = LocalTime::Of(moment);
+    engine::Log::Info("距离下次奖励日期: " + ClockText(CalculateTimeUntil(moment)));
+    engine::Log::Info(engine::Format("下次奖励日期：{0}年, {1}月，{2}号，{3}小时，{4}分，{5}秒", local.Year,
+                                     local.Month, local.Day, local.Hour, local.Minute, local.Second));
+}
+
+void DailyRewardManager::WhenCreated() {
+    if (openDonDestroy) GetSceneObject().KeepAcrossLoads();
+}
+
+}  // namespace vantric

@@ -1,0 +1,33 @@
+#include "ui/debug/priority_probe.h"
+
+namespace vantric {
+
+ENGINE_DESCRIBE(TestPriorityProperty, TestPriority, TestValue, Priorities, Values, CurrentValue, AddPriority,
+                RemovePriority)
+
+void TestPriorityProperty::BeforeFirstFrame() {
+    PPBool.Subscribe({this, &TestPriorityProperty::ValueChanged});
+    ValueChanged(PPBool.GetCurrentValue());
+}
+
+void TestPriorityProperty::ValueChanged(bool value) {
+    CurrentValue = value;
+    engine::Log::Info(engine::Format("Value Changed => {0}", value ? "True" : "False"), this);
+}
+
+void TestPriorityProperty::AddPriority() {
+    PPBool.AddValue(TestPriority, TestValue);
+    ShowRequests();
+}
+
+void TestPriorityProperty::RemovePriority() {
+    PPBool.RemoveValue(TestPriority);
+    ShowRequests();
+}
+
+void TestPriorityProperty::ShowRequests() {
+    Priorities = PPBool.GetPriorities();
+    Values = PPBool.GetValues();
+}
+
+}  // namespace vantric

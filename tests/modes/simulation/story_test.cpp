@@ -1,0 +1,74 @@
+#include "modes/simulation/simulation_camera.h"
+#include "modes/simulation/simulation_choice_buttons_view.h"
+#include "modes/simulation/simulation_steps.h"
+#include "support/click.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace vantric;
+
+class Story : public GameTest {
+protected:
+    Story() {
+        LoadGame(R"({"template": "@simulation/views"}, {"template": "@simulation/baker"},
+                    {"name": "Camera", "components": [{"class": "SimulationCamera"}]})");
+        StartLevel();
+    }
+};
+
+TEST_F(Story, ALineStaysByItsCharactersAndNotItsBytes) {
+    const auto line = Add<SimulationSequenceSpeakEffect>(R"("_speechText": "你好你好", "_delayNext": 1)");
+    line->GetClass().RequireMember("_character").Set(SelfOf(*line), "/Baker", engine::PathResolver());
+    const Heard done(line->OnExecuted);
+    line->Execute();
+    EXPECT_EQ(Get<engine::TextBase>("/Views/Speech/Bubble/Text")->GetText(),
+              "<size=-10><color=#808080>Baker</color></size>\n<color=#B5462AFF>你好你好</color>");
+    StepSeconds(1.45f);
+    EXPECT_EQ(done.Count(), 0);
+    StepSeconds(0.4f);
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Speech")->Alpha(), 0);
+}
+
+TEST_F(Story, AFaceTakesItsDefaultAtOnceAndBlendsToTheNext) {
+    const auto face = Get<engine::MeshRenderer>("/Baker/Model/Body/Face");
+    EXPECT_EQ(face->BlendShapeWeight(5), 80);
+    Get<SimulationCharacter>("/Baker")->SetFacialExpression(
+        Get<SimulationFacialExpressionDataSO>("@simulation/cues/scared"));
+    EXPECT_THAT(face->BlendShapeWeight(7), testing::AllOf(testing::Gt(0), testing::Lt(50)));
+    StepSeconds(0.25f);
+    EXPECT_NEAR(face->BlendShapeWeight(7), 100, 1e-3);
+    EXPECT_NEAR(face->BlendShapeWeight(5), 0, 1e-3);
+}
+
+TEST_F(Story, OnlyTheFirstClickAnswersAndItShowsTheVerdict) {
+    std::vector<int> answers;
+    SimulationChoiceButtonsView::Instance()->Open(
+        {{"Yes", ResponseType::Correct}, {"No", ResponseType::Incorrect}},
+        [&](int index, const SimulationChoiceData&) { answers.push_back(index); });
+    StepSeconds(0.6f);
+    Click("/Views/Choices/List/Answer 2");
+    Click("/Views/Choices/List/Answer 1");
+    EXPECT_THAT(answers, ElementsAre(1));
+    EXPECT_EQ(Get<engine::Image>("/Views/Choices/List/Answer 2/Released/Main")->Color().ToHtml(), "FF4765");
+    PauseGame();
+    EXPECT_FALSE(Get<engine::Canvas>("/Views/Choices")->IsEnabled());
+}
+
+TEST_F(Story, AShotGlidesFromTheOneBeforeAndTheStoryDoesNotWaitForIt) {
+    Load(R"({"name": "A", "position": [2, 0, 0], "components": [{"class": "SimulationSequenceCameraEffect"}]},
+            {"name": "B", "position": [6, 0, 0], "components": [
+                {"class": "SimulationSequenceCameraEffect", "_prevCamera": "/A", "_delayNext": 0.5}]})");
+    const Heard done(Get<SequenceEffectBase>("/B")->OnExecuted);
+    Get<SequenceEffectBase>("/B")->Execute();
+    Step(59);
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_THAT(Get<engine::Transform>("/Camera")->Position(), IsNear({4, 0, 0}));
+    Step(70);
+    EXPECT_THAT(Get<engine::Transform>("/Camera")->Position(), IsNear({6, 0, 0}));
+}
+
+}  // namespace
+}  // namespace test

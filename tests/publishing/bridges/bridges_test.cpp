@@ -1,0 +1,159 @@
+#include "engine/device/store.h"
+#include "engine/scene/scenes.h"
+#include "publishing/bridges/ab_testing.h"
+#include "publishing/bridges/analytics_bridges.h"
+#include "publishing/bridges/gameplay_rv_placement_manager.h"
+#include "publishing/bridges/publisher_data.h"
+#include "publishing/bridges/vantric_plinket_cohort_manager.h"
+#include "support/click.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace vantric;
+using namespace std::chrono_literals;
+
+/// Writes down what it is asked to report.
+class RecordingAnalytics : public AnalyticsBridge {
+public:
+    std::string Reports;
+
+    void ReportProgressionStart() override { Reports += "session "; }
+    void ReportProgressionWinLevel(int level) override { Reports += engine::Format("won{0} ", level); }
+    void ReportProgressionLoseLevel(int level) override { Reports += engine::Format("lost{0} ", level); }
+
+    ENGINE_CLASS(RecordingAnalytics, AnalyticsBridge)
+};
+
+ENGINE_DESCRIBE(RecordingAnalytics)
+
+class PublisherBridges : public GameTest {
+protected:
+    void LoadBridges(std::string_view more = {}) {
+        LoadGame(
+            engine::Format(R"({{"name": "Ads", "components": [{{"class": "VantricPlinketAdsManager"}}{0}]}})", more));
+    }
+
+    void LoadSkipButton(std::string_view cohorts) {
+        LoadBridges(engine::Format(R"(, {{"class": "ABTestingManager", "SetupableDataPerCohortList": {0}}},
+            {{"class": "VantricPlinketCohortManager"}}, {{"class": "CustomABTestingBehaviourAdsDisplayConditions"}})",
+                                   cohorts));
+        Load(R"({"name": "Skip", "components": [{"class": "RectTransform"}, {"class": "Canvas"},
+            {"class": "GameplayRVPlacementManager", "SkipButton": "./Button", "ButtonTransform": "./Button", "SkipCanvas": ".",
+             "TimeBeforeShowingSkip": 1, "ShakeCurve": [[0, 1]], "UseSkipPeriod": true, "SkipPeriod": 60}],
+            "children": [{"name": "Button", "components": [{"class": "RectTransform"}, {"class": "Image"}, {"class": "Button"}]}]})");
+    }
+
+    static VantricPlinketAdsManager& Ads() { return *VantricPlinketAdsManager::Instance(); }
+    static GameplayRVPlacementManager& Skip() { return *GameplayRVPlacementManager::Instance(); }
+};
+
+TEST_F(PublisherBridges, ALossGoesStraightOnUnlessAnInterstitialFollowsOrAnotherListenerHasMovedOn) {
+    LoadBridges();
+    bool goesToMenu = false;
+    Manager().OnGameStateChangedStateless.AddListener([&] {
+        if (goesToMenu && GameLogic::IsIn<GameStatePostOver>()) GoTo<GameStateMenu>();
+    });
+    const Heard starts(Manager().OnGameStart);
+    StartLevel();
+    Manager().GameOver();
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(Manager().IsInGameplay());
+
+    goesToMenu = true;
+    Manager().GameOver();
+    LeaveResult();
+    EXPECT_TRUE(Manager().IsInMenu());
+
+    goesToMenu = false;
+    StartLevel();
+    Manager().GameOver();
+    Ads().SetShowInterstitialAndGoToPostOver();
+    EXPECT_FALSE(Manager().IsInGameplay());
+    Step(3);
+    EXPECT_EQ(starts.Count(), 4);
+}
+
+TEST_F(PublisherBridges, AFinishedVideoIsRoutedByItsIntent) {
+    LoadBridges();
+    StartLevel();
+    using enum VideoIntentType;
+    const std::tuple<VideoIntentType, bool, int, bool> cases[] = {{GameOverForceNext, false, 0, false},
+                                                                  {GameOverForceNext, true, 1, true},
+                                                                  {OldGameOverSkip, true, 1, true},
+                                                                  {OldGameOverSkip, false, 1, true},
+                                                                  {GameWonDoubleCoins, true, 1, false}};
+    for (const auto& [intent, isWatched, level, playsOn] : cases) {
+        Manager().GameOver();
+        Ads().ShowRewardVideoFor(intent);
+        Ads().OnRewardVideoCompletedCallback(isWatched);
+        EXPECT_EQ(Levels().CurrentLevelIndex(), level);
+        EXPECT_EQ(Manager().IsInGameplay(), playsOn);
+    }
+    EXPECT_EQ(Logged("Game not in state GameStateGameOver"), 1);
+}
+
+TEST_F(PublisherBridges, TheSkipButtonShowsShakesAndRemembersAWatchInLocalTime) {
+    engine::Device::SetUtcOffset(8h);
+    engine::Store::SetText("LastWatchedSkipTime", "2024_02_31_00_00_00");
+    LoadSkipButton("[]");
+    StartLevel();
+    EXPECT_EQ(Logged("Invalid data index 0 count 0"), 1);
+    EXPECT_EQ(Skip().LastWatchDateTime, engine::WallTime());
+
+    Skip().OnGameSetupBeforeCarving();
+    StepSeconds(3.5f);
+    EXPECT_THAT(Skip().ButtonTransform->Rotation(), IsTurned({0, 0, 30}));
+    Click("/Skip/Button");
+    const engine::WallTime watched = std::chrono::sys_days(2024y / 3 / 5) + 7h + 4min + 9s;
+    engine::Device::SetWallClock(watched);
+    Ads().OnRewardVideoCompletedCallback(true);
+    EXPECT_FALSE(Skip().SkipCanvas->IsEnabled());
+    EXPECT_EQ(engine::Store::GetText("LastWatchedSkipTime"), "2024_03_05_15_04_09");
+    EXPECT_EQ(Logged("Skip Button Clicked") + Logged("until end = True") + Logged("Game not in state"), 3);
+
+    Skip().Setup();
+    EXPECT_EQ(Skip().LastWatchDateTime, watched);
+    EXPECT_TRUE(Skip().AreObstaclesDisabledByLastWatch());
+    engine::Device::SetWallClock(watched + 61s);
+    EXPECT_FALSE(Skip().AreObstaclesDisabledByLastWatch());
+}
+
+TEST_F(PublisherBridges, TheSavedCohortBeatsTheOverrideAndIsSetUpOnce) {
+    LoadSkipButton(R"([{}, {}, {"CustomAbTestingBehaviourList": ["."]}])");
+    const auto cohorts = VantricPlinketCohortManager::Instance();
+    cohorts->ShouldOverrideCohortIndex = true;
+    cohorts->OverrideCohortIndexValue = 1;
+    cohorts->OverrideSavedCohortIndexValue = 2;
+    Step(2);
+    EXPECT_EQ(Logged("SetInterstitialAdsDisplayConditions to (60,30,5)"), 1);
+}
+
+TEST_F(PublisherBridges, ResultsAreReportedAndPromotedButLeavingIsNot) {
+    LoadBridges(R"(, {"class": "RecordingAnalytics"}, {"class": "GenericAnalyticsBridge"},
+                     {"class": "VantricPlinketCrossPromo"}, {"class": "VantricDravinBridge"})");
+    StartLevel();
+    Manager().GameWon();
+    LeaveResult();
+    Manager().GameOver();
+    LeaveResult();
+    Manager().GoToMenu();
+    EXPECT_EQ(Get<RecordingAnalytics>("/Ads")->Reports, "session won0 lost1 session ");
+    EXPECT_EQ(Logged("VTC - Show Cross Promo"), 3);
+    EXPECT_EQ(engine::Store::GetInt("DravinLaunched"), 1);
+}
+
+TEST_F(PublisherBridges, TheConsentSceneLeadsOnAndPublishersAreFoundByID) {
+    Load(R"({"components": [{"class": "VantricMirelConsentController", "NextScene": "flow"}]})");
+    Step(2);
+    EXPECT_EQ(engine::Scenes::Current(), "flow");
+
+    const auto publishers = PublisherSceneDataManagerSO::Instance();
+    EXPECT_TRUE(publishers->GetPublisherSceneDataSOForID("Mirel").As<PublisherSceneDataSO_Mirel>());
+    EXPECT_FALSE(publishers->GetPublisherSceneDataSOForID("mirel"));
+    EXPECT_EQ(Logged("with id \"mirel\" not found"), 1);
+}
+
+}  // namespace
+}  // namespace test

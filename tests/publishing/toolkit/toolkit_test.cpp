@@ -1,0 +1,132 @@
+#include "engine/device/store.h"
+#include "publishing/toolkit/commerce_widgets.h"
+#include "publishing/toolkit/daily_reward_manager.h"
+#include "publishing/toolkit/object_pool.h"
+#include "publishing/toolkit/time_manager.h"
+#include "publishing/toolkit/window_handler.h"
+#include "support/scene_test.h"
+
+namespace test {
+namespace {
+
+using namespace vantric;
+using namespace std::chrono_literals;
+using PortToolkit = SceneTest;
+
+/// The least that a window's controller is.
+class PlainWindow : public WindowHandler<WindowUI, PlainWindow> {
+    ENGINE_CLASS(PlainWindow, WindowHandlerBase)
+};
+
+ENGINE_DESCRIBE(PlainWindow, ENGINE_OWN(UI))
+
+TEST_F(PortToolkit, ThePoolHandsBackWhatItGotOnceAndSkipsTheDestroyed) {
+    Add<ObjectPool>(R"("cleanDelayTime": 10)");
+    const auto bullet = engine::SceneObject::Create("Bullet");
+    const auto lost = ObjectPool::Get(bullet);
+    const auto kept = ObjectPool::Get(bullet);
+    for (const auto object : {lost, kept, kept}) ObjectPool::Put(object);
+    EXPECT_EQ(Logged("重复入池"), 1);
+    engine::DestroyImmediate(lost);
+
+    ObjectPool::Put(kept, 1);
+    EXPECT_EQ(ObjectPool::Get(bullet, {1, 2, 3}, {}), kept);
+    EXPECT_THAT(kept->GetTransform().Position(), IsNear({1, 2, 3}));
+    ObjectPool::Put(kept, 2);
+    ObjectPool::Put(kept, 5);
+    StepSeconds(4.9f);
+    EXPECT_TRUE(kept->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(kept->IsActiveSelf());
+    StepSeconds(5);
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(PortToolkit, WindowsAreSortedPausedAndClosedFromTheTop) {
+    const auto stack = Add<WindowsManager>();
+    std::vector<engine::Ref<PlainWindow>> windows;
+    for (int i = 0; i < 3; ++i) {
+        windows.push_back(
+            Load(R"({"components": [{"class": "RectTransform"}, {"class": "Canvas"}, {"class": "CanvasGroup"},
+                                   {"class": "WindowUI"}, {"class": "PlainWindow"}]})")
+                ->GetComponent<PlainWindow>());
+        windows.back()->OpenWindow();
+    }
+    const auto picture = [&] {
+        Step(4);
+        std::string text;
+        for (const auto w : windows)
+            text += w->UI->window->Alpha() == 1 ? engine::ToText(w->CanvasToSort()->SortOrder) : "-";
+        return text;
+    };
+    EXPECT_EQ(picture(), "123");
+    windows[1]->CloseWindow();
+    EXPECT_EQ(picture(), "2-3");
+    windows[2]->PauseDisplay(true);
+    stack->PauseAll(true);
+    stack->PauseAll(false);
+    EXPECT_EQ(picture(), "2--");
+    stack->CloseTop();
+    EXPECT_TRUE(!windows[0]->IsUIOpen() && windows[2]->IsUIOpen());
+    stack->CloseAll({windows[2]});
+    EXPECT_EQ(stack->WindowsCount(), 1);
+}
+
+TEST_F(PortToolkit, TheClockWritesTimesAndDatesInEachSystem) {
+    using enum TimeSystem;
+    const std::tuple<float, TimeSystem, const char*> times[] = {{8.1f, System24, "8:06"},  {0.5f, System12, "12:30AM"},
+                                                                {12, System12, "12:00PM"}, {7.25f, Twelve, "辰时一刻"},
+                                                                {8, Twelve, "辰正"},       {23, Twelve, "子初"}};
+    for (const auto& [hours, system, text] : times) EXPECT_EQ(TimeText(hours, system), text);
+
+    const auto clock = Add<TimeManager>(R"("timeSystem": "Twelve")");
+    clock->SkipToday();
+    EXPECT_EQ(clock->Days(), 1);
+    Step();
+    EXPECT_EQ(clock->DateString(), "正月初二 月曜");
+    clock->SetTimeline(8);
+    const std::pair<int, const char*> dates[] = {
+        {11, "正月十一 水曜"}, {29, "正月廿九 日曜"}, {31, "二月初一 火曜"}, {360, "腊月三十 火曜"}};
+    for (const auto& [day, text] : dates) {
+        clock->SetDayOfYear(day);
+        clock->SetDirty();
+        EXPECT_EQ(clock->DateString(), text);
+    }
+
+    clock->multiples = 0;
+    clock->SetTimeline(26);
+    Step();
+    EXPECT_EQ(clock->Timeline(), 0);
+    EXPECT_EQ(clock->GetDaysSince(-100), 0);
+}
+
+TEST_F(PortToolkit, TheDailyRewardIsStoredInUtcTicks) {
+    const auto daily = Add<DailyRewardManager>();
+    engine::Device::SetUtcOffset(8h);
+    engine::Device::SetWallClock(std::chrono::sys_days(1999y / 12 / 31));
+    daily->SetNextRewardTime();
+    EXPECT_EQ(engine::Store::GetText("NEXT_DAILY_REWARD_TIME"), engine::ToText(INT64_MIN + 630'822'816'000'000'000));
+    Step();
+    EXPECT_EQ(daily->TimeRemainingTillNextReward(), "REWARD IN 23:59:59");
+    daily->PrintNextRewardTime();
+    EXPECT_EQ(Logged("2000年, 1月，1号，8小时，0分，0秒"), 1);
+
+    engine::Store::SetText("NEXT_DAILY_REWARD_TIME", "soon");
+    EXPECT_EQ(daily->TimeRemainingTillNextReward(), "DAILY REWARD\nAVAILABLE!");
+    EXPECT_EQ(Logged("is not a number"), 1);
+}
+
+TEST_F(PortToolkit, ElementsFollowTheBuildsLanguage) {
+    Add<ChinesizeManager>(R"("type": "Chinese")");
+    Load(
+        R"({"name": "Line", "components": [{"class": "RectTransform"}, {"class": "Text"}, {"class": "UIComponent_Chinesize", "selectType": "Switch",
+                "_chinesizeStringGroup": {"chinesizeStr": "甲；乙", "englishStr": "A"}, "useSwitchLine": true, "switchChar": "；"}]},
+            {"name": "Logo", "components": [{"class": "RectTransform"}, {"class": "Image"},
+                {"class": "UIComponent_Chinesize", "mytype": "Image", "disableSelfInChinese": true}]})");
+    Step();
+    EXPECT_EQ(Get<engine::Text>("/Line")->GetText(), "甲\n乙");
+    EXPECT_FALSE(Get("/Logo")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,208 @@
+#include "engine/device/store.h"
+#include "engine/scene/scenes.h"
+#include "support/scene_test.h"
+#include "ui/localization/localization_runtime_manager.h"
+#include "ui/localization/localization_text_binders.h"
+
+namespace test {
+namespace {
+
+using namespace vantric;
+using engine::Ref;
+using testing::Pair;
+
+/// Three languages. English and Chinese have texts and a font each; only English has the picture "flag".
+class LocalizationTest : public SceneTest {
+protected:
+    LocalizationTest() {
+        WriteContent("words/en/all.txt", "play;;Play\ncoins;;{0} coins\nstray;;a { b\nfar;;{0} {7}\n");
+        WriteContent("words/zh/all.txt", "play;;开始\ncoins;;{0}金币\n");
+        WriteContent("words/pt/all.txt", "play;;Jogar");
+        for (const std::string font : {"latin", "han", "plain"}) {
+            WriteContent("words/" + font + ".json", R"({"class": "FontAsset"})");
+        }
+        WriteContent("words/data.json", R"({"class": "LocalizationDataManager", "ResourcesFolderPrefix": "words/",
+            "DefaultLanguageIndex": 1, "DefaultFontAsset": {"FontAsset": "@words/plain"},
+            "DefaultLocalizationSprite": "@vorplunch/icons/coin",
+            "LanguageSpriteData": [{"Key": "flag", "LanguageSpriteDataList": [
+                {"LanguageID": "en", "Sprite": "@vorplunch/icons/heart"},
+                {"LanguageID": "zh", "Sprite": "@vorplunch/icons/hand"}]}],
+            "LanguageDataList": [
+                {"LanguageID": "en", "RootFolderLocation": "en", "LanguageIDsList": ["en"],
+                 "FontDataAssetList": [{"FontAsset": "@words/latin"}]},
+                {"LanguageID": "zh", "RootFolderLocation": "zh", "SystemLanguage": "ChineseSimplified",
+                 "FontDataAssetList": [{"FontAsset": "@words/han", "Material": "@common/materials/text"}]},
+                {"LanguageID": "pt", "RootFolderLocation": "pt", "SystemLanguage": "Portuguese",
+                 "LanguageIDsList": ["PT-br"]}]})");
+    }
+
+    static Ref<LocalizationDataManager> Data() { return Get<LocalizationDataManager>("@words/data"); }
+    static Ref<engine::FontAsset> Font(const std::string& name) { return Get<engine::FontAsset>("@words/" + name); }
+
+    Ref<LocalizationRuntimeManager> Start(LanguageDetectionMode mode = LanguageDetectionMode::LanguageID) {
+        Data()->LanguageDetectionMode = mode;
+        return Add<LocalizationRuntimeManager>(R"("LocalizationDataManager": "@words/data")");
+    }
+
+    Translations Parse(std::string_view bytes) {
+        WriteContent("words/pt/all.txt", bytes);
+        return Data()->LoadLanguage(2);
+    }
+
+    template <class Binder>
+    Ref<Binder> Bind(std::string_view widget, std::string_view fields) {
+        return Load(engine::Format(R"({{"components": [{{"class": "RectTransform"}}, {{"class": "{0}"}},
+                                                      {{"class": "{1}", {2}}}]}})",
+                                   widget, Binder::StaticClass().Name(), fields))
+            ->template GetComponent<Binder>();
+    }
+};
+
+TEST_F(LocalizationTest, ReadsEveryFormOfLineWithEitherLineEndingAndAByteOrderMark) {
+    const std::string lines = "# note;;x\na;;1\n\n b ;; 2 \nc;;;;3\nd;;;4\ne;;x_newline_y\nf;; $ \n";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        for (const char* ending : {"\n", "\r\n", "\r"}) {
+            EXPECT_THAT(Parse(mark + engine::ReplaceAll(lines, "\n", ending)),
+                        ElementsAre(Pair("a", "1"), Pair("b", "2"), Pair("c", "3"), Pair("d", ";4"), Pair("e", "x\ny"),
+                                    Pair("f", "f")));
+        }
+    }
+    EXPECT_THAT(Parse("\uFEFFkey;;value"), ElementsAre(Pair("key", "value")));
+}
+
+TEST_F(LocalizationTest, ReportsFaultyLinesByNumberAndKeepsTheValueOfTheFirstFile) {
+    WriteContent("words/pt/zebra.txt", "k;;late");
+    EXPECT_THAT(Parse("\r\n  # note\r\nk;;\r\nk;;a;;b\r\nk;;early"), ElementsAre(Pair("k", "early")));
+    EXPECT_EQ(Logged("Invalid line in file all\" line 2 \"  # note\"\nnot a comment (#) nor a delimited line (;;)"), 1);
+    EXPECT_EQ(Logged("line 3 \"k;;\"\nwrong amount of delimited (by \";;\"content = 1"), 1);
+    EXPECT_EQ(Logged("content = 3"), 1);
+    EXPECT_EQ(Logged("Warning line in file zebra\" line 1 \"k;;late\"\n"
+                     "Key = \"k\" already present with value = \"early\" new value = \"late\""),
+              1);
+
+    Data()->ResourcesFolderPrefix = "nowhere/";
+    EXPECT_THAT(Data()->LoadLanguage(0), IsEmpty());
+    EXPECT_EQ(Logged("No text files found for language index=0 at location=\"nowhere/en\""), 1);
+}
+
+TEST_F(LocalizationTest, SurvivesFilesOfNoise) {
+    Data()->DoLogToConsole = false;
+    const std::string_view alphabet(";;;\r\n#${}0_a \0\xEF\xBB\xBF\xFF", 18);
+    for (int round = 0; round < 100; ++round) {
+        std::string noise(round * 3, ' ');
+        for (char& byte : noise) byte = alphabet[engine::Random::Range(0, static_cast<int>(alphabet.size()))];
+        EXPECT_NO_THROW(Parse(noise));
+    }
+}
+
+TEST_F(LocalizationTest, DetectsTheLanguageByLocaleOrByTheDevicesLanguage) {
+    const std::tuple<const char*, int, int> cases[] = {{"en_GB", 0, 0}, {"pt_BR", 2, 2}, {"pt", 1, 2}, {"fr-FR", 1, 1}};
+    for (const auto& [locale, byLocale, byLanguage] : cases) {
+        engine::Device::SetLocale(locale);
+        EXPECT_EQ(Data()->GetLanguageIndexByLanguageID(), byLocale) << locale;
+        EXPECT_EQ(Data()->GetLanguageIndexBySystemLanguage(), byLanguage) << locale;
+    }
+    EXPECT_EQ(Start()->GetCurrentLanguageID(), "zh");
+    EXPECT_EQ(engine::Store::GetText("language"), "zh");
+}
+
+TEST_F(LocalizationTest, SwitchesRoundTheLanguagesAndRestoresTheChoice) {
+    const auto manager = Start(LanguageDetectionMode::ChosenAndSave);
+    EXPECT_EQ(Logged("SaveLoadManager - no value for key \"language\""), 1);
+    EXPECT_THAT(manager->IsDataLoadedList, ElementsAre(true, false, false));
+    Heard changes(manager->OnLanguageChanged);
+    for (const int ignored : {0, -1, 3}) manager->SetLanguage(ignored);
+    manager->SetPrevLanguage();
+    manager->SetNextLanguage();
+    manager->SetLanguage("pt");
+    EXPECT_THAT(changes.Values(), ElementsAre(std::tuple(0, 2), std::tuple(2, 0), std::tuple(0, 2)));
+
+    Restart();
+    const auto restored = Start(LanguageDetectionMode::ChosenAndSave);
+    EXPECT_EQ(restored->LoadedLanguageIndex(), 2);
+    EXPECT_EQ(restored->GetCurrentLanguageValueForKey("play"), "Jogar");
+}
+
+TEST_F(LocalizationTest, TheFirstManagerOutlastsSceneLoadsAndLaterOnes) {
+    const auto first = Start();
+    WriteContent("next/scene.json", R"({"objects": [{"components": [{"class": "LocalizationRuntimeManager"}]}]})");
+    engine::Scenes::Load("next");
+    Step();
+    EXPECT_THAT(engine::FindAll<LocalizationRuntimeManager>(), ElementsAre(first));
+}
+
+TEST_F(LocalizationTest, FailedLookUpsAreLoggedAndGiveDefaults) {
+    const auto manager = Start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"coins", "5 coins"}, {"stray", "a { b"}, {"far", "{0} {7}"}, {"no {0}", "no {0}"}};
+    for (const auto& [key, text] : cases) EXPECT_EQ(manager->GetCurrentLanguageValueForKey(key, {}, {"5"}), text);
+    EXPECT_EQ(Logged("cannot be filled in"), 2);
+    EXPECT_EQ(Logged("Value not found for language index 0 and key \"no {0}\", returning key"), 1);
+    EXPECT_EQ(manager->GetCurrentLanguageFontAsset(1).FontAsset, Font("plain"));
+    EXPECT_EQ(Logged("Invalid font index 1 for language index 0"), 1);
+    EXPECT_EQ(manager->GetCurrentLanguageSpriteForKey("none"), Data()->DefaultLocalizationSprite);
+    EXPECT_EQ(Logged("No sprite found for key \"none\""), 1);
+}
+
+TEST_F(LocalizationTest, WithoutLanguagesLookUpsGiveDefaultsAndSwitchingDoesNothing) {
+    for (const bool hasAsset : {false, true}) {
+        Restart();
+        Data()->LanguageDataList.clear();
+        const auto manager = hasAsset ? Start() : LocalizationRuntimeManager::Instance();
+        manager->SetNextLanguage();
+        manager->SetPrevLanguage();
+        manager->SetLanguage("en");
+        EXPECT_EQ(manager->CurrentLanugageIndex, -1);
+        EXPECT_EQ(manager->GetCurrentLanguageValueForKey("play"), "play");
+        EXPECT_EQ(manager->GetCurrentLanguageID(), "");
+        EXPECT_EQ(static_cast<bool>(manager->GetCurrentLanguageFontAsset().FontAsset), hasAsset);
+        EXPECT_EQ(static_cast<bool>(manager->GetCurrentLanguageSpriteForKey("flag")), hasAsset);
+        EXPECT_GT(Logged("Invalid current language index = -1 Data.Count = 0"), 0);
+        Logged("Error - LocalizationDataManager");
+    }
+}
+
+TEST_F(LocalizationTest, ABoundTextFollowsTheLanguageAndCatchesUpWhenEnabledAgain) {
+    const auto manager = Start();
+    const auto binder = Bind<LocalizationUITextAssign>("Text", R"("ContentKey": "coins", "Params": ["play"])");
+    const engine::Text& text = *binder->LegacyText;
+    EXPECT_EQ(text.GetText(), "play coins");
+    binder->SetupKeyAndLocalize("coins", {}, true);
+    EXPECT_EQ(text.GetText(), "Play coins");
+
+    binder->SetEnabled(false);
+    manager->SetLanguage("zh");
+    EXPECT_EQ(text.GetText(), "Play coins");
+    binder->SetEnabled(true);
+    EXPECT_EQ(text.GetText(), "开始金币");
+    manager->SetLanguage("en");
+    EXPECT_EQ(text.GetText(), "Play coins");
+
+    engine::DestroyImmediate(manager->GetSceneObject());
+    engine::DestroyImmediate(binder);
+    EXPECT_FALSE(LocalizationRuntimeManager::HasRawInstance());
+}
+
+TEST_F(LocalizationTest, TheOtherBindersTakeFontsPiecesAndPictures) {
+    const auto manager = Start();
+    const auto pieces = Bind<LocalizationUITextAssignMultipleKey>("MeshText", R"(
+        "ShouldSubscribeAndSetupInEnable": false, "ShouldSubscribeAndSetupOnFirstExternalSetup": true,
+        "Pieces": [{"KeyOrRawValue": "play "}, {"KeyOrRawValue": "coins", "IsKey": true, "Params": ["3"]}])");
+    const auto key = Bind<LocalizationInputKeyUITextAssign>("MeshText", R"("NoneKey": "play")");
+    const auto font = Bind<LocalizationUIFontOnlyAssign>("MeshText", R"("FontIndex": 0)");
+    const auto flag = Bind<LocalizationSpriteUIImageAssign>("Image", R"("ContentKey": "flag")");
+    EXPECT_EQ(pieces->Text->GetText(), "");
+    pieces->ExternalSetup();
+
+    manager->SetLanguage("zh");
+    EXPECT_EQ(pieces->Text->GetText(), "play 3金币");
+    EXPECT_EQ(key->Text->GetText(), "开始");
+    EXPECT_EQ(font->Text->Font, Font("han"));
+    EXPECT_TRUE(font->Text->Material);
+    EXPECT_EQ(flag->Image->Sprite, Data()->LanguageSpriteData[0]->GetSprite("zh"));
+    key->SetRawValueExplicit("F1");
+    EXPECT_EQ(key->Text->Font, Font("plain"));
+}
+
+}  // namespace
+}  // namespace test
