@@ -8,8 +8,13 @@ ENGINE_DESCRIBE(RunnerSteeringInput, KeySpeed, OnSteered)
 ENGINE_DESCRIBE(RunnerTrigger, OnReached)
 ENGINE_DESCRIBE(CurvePieceTint, ENGINE_OWN_OR_CHILD(Renderer))
 
+void RunnerSteeringInput::Setup() {
+    BaseClass::Setup();
+    _lastX.reset();
+}
+
 void RunnerSteeringInput::OnTouchMoved(engine::Vector3 position) {
-    const float pixels = position.x - std::exchange(_lastX, position.x);
+    const float pixels = position.x - std::exchange(_lastX, position.x).value_or(position.x);
     Steer(pixels / static_cast<float>(engine::Screen::Width()));
 }
 

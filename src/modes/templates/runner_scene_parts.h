@@ -15,13 +15,16 @@ public:
     float KeySpeed = 1;
     FloatEvent OnSteered;
 
+    void Setup() override;
+
 private:
     void OnTouchBegan(engine::Vector3 position) override { _lastX = position.x; }
     void OnTouchMoved(engine::Vector3 position) override;
     void OnTrackInput(bool hasInput) override;
     void Steer(float amount);
 
-    float _lastX = 0;
+    /// None until this level has seen the pointer, which may have been pressed before it began.
+    std::optional<float> _lastX;
 
     ENGINE_CLASS(RunnerSteeringInput, GameplayBehaviourInputManagerBase)
 };
