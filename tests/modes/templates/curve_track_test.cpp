@@ -28,7 +28,9 @@ protected:
                   fields);
     }
 
-    static std::string Told(int piece) { return Builder().InstanceList.at(piece)->GetComponent<TrackPieceProbe>()->Told; }
+    static std::string Told(int piece) {
+        return Builder().InstanceList.at(piece)->GetComponent<TrackPieceProbe>()->Told;
+    }
 
     GenericCurveMovementController& StartRunner(const std::string& fields = {}) {
         LoadLevels({Text("_")});

@@ -44,7 +44,9 @@ protected:
         StartLevel();
     }
 
-    static GenericStraightRunnerLevelController& Builder() { return *Get<GenericStraightRunnerLevelController>("/Level"); }
+    static GenericStraightRunnerLevelController& Builder() {
+        return *Get<GenericStraightRunnerLevelController>("/Level");
+    }
 
     /// "name x y z" of each instance.
     static std::vector<std::string> Built() {
