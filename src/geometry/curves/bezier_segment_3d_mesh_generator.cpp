@@ -42,6 +42,11 @@ void BezierSegment3DMeshGenerator::PositionTransform(engine::Transform& transfor
     transform.SetPositionAndRotation(position, engine::Quaternion::LookRotation(forward, normal));
 }
 
+DistanceTable BezierSegment3DMeshGenerator::MeasureDistances(int sampleCount) const {
+    if (!CheckCount(sampleCount, 2, "The sample count", this)) return {};
+    return DistanceTable(SampleEvenly(sampleCount, [&](float t) { return GetPositionForT(t); }));
+}
+
 void BezierSegment3DMeshGenerator::GenerateMesh() {
     if (!CheckNotEmpty(BezierSegmentList, "BezierSegmentList", this)) return;
     if (!CheckCount(PointCount, 2, "PointCount", this)) return;

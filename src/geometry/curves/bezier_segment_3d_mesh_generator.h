@@ -6,6 +6,7 @@
 
 namespace vantric {
 
+class DistanceTable;
 class MeshBuilder;
 
 /// The track: a flat ribbon along Bezier segments, which answers where a fraction of the whole track lies.
@@ -42,6 +43,8 @@ public:
     engine::Vector3 GetPositionForwardNormalForTSegment(const BezierSegment& segment, float t, engine::Vector3& normal,
                                                         engine::Vector3& forward) const;
     void PositionTransform(engine::Transform& transform, float t) const;
+    /// Over the whole track. Fewer than two samples log an error and give an empty table.
+    DistanceTable MeasureDistances(int sampleCount) const;
 
     void GenerateMesh();
     /// Rebuilds the length and the table, and leaves the mesh.

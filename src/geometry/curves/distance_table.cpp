@@ -9,6 +9,11 @@ void DistanceTable::Measure(PointSpan points) {
     }
 }
 
+void DistanceTable::EndAt(float length) {
+    for (float& distance : _distances) distance = std::min(distance, length);
+    if (!_distances.empty()) _distances.back() = length;
+}
+
 float DistanceTable::FractionAt(float distance) const {
     const auto after = std::ranges::upper_bound(_distances, distance);
     if (after == _distances.end()) return 1;

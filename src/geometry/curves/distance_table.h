@@ -13,6 +13,8 @@ public:
 
     /// Starts afresh, in the memory that it has.
     void Measure(PointSpan points);
+    /// Puts the last point at a length that was measured otherwise, and no point beyond it.
+    void EndAt(float length);
 
     float Length() const { return _distances.empty() ? 0 : _distances.back(); }
     /// From the start to one of the points. An index out of range throws.

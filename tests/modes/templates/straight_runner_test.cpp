@@ -1,0 +1,191 @@
+#include "modes/templates/endless_lane_generator.h"
+#include "modes/templates/straight_runner_movement_controller.h"
+#include "modes/templates/straight_runner_placement.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace vantric;
+
+TEST(LaneText, DropsEmptyLinesAndCellsAndTrimsNothing) {
+    const auto lanes = ParseLanes("\na;;b;\n\n c,d\r\n;\n", ";,");
+    ASSERT_EQ(lanes.size(), 3u);
+    EXPECT_THAT(lanes[0].IDList, ElementsAre("a", "b"));
+    EXPECT_THAT(lanes[1].IDList, ElementsAre(" c", "d\r"));
+    EXPECT_THAT(lanes[2].IDList, IsEmpty());
+    EXPECT_THAT(SplitCells("a;b", ""), ElementsAre("a;b"));
+}
+
+class StraightRunner : public GameTest {
+protected:
+    /// `fields` are further ones of the builder, each with a comma in front.
+    void LoadLevel(const std::string& text, const std::string& fields = {}) {
+        for (const std::string name : {"wall", "floor", "side"}) {
+            WriteContent("test/" + name + ".json", R"({"name": ")" + name + R"("})");
+        }
+        WriteContent("test/coin.json", R"({"name": "coin", "components": [
+            {"class": "GenericStraightRunnerObjectPositionSetController",
+             "OnDeactivate": [{"target": ".", "set": "active", "args": [false]}]}]})");
+        WriteContent("test/nudged.json", R"({"name": "nudged", "children": [
+            {"name": "Model", "components": [{"class": "GenericStraightRunnerOffsetEffect"}]}]})");
+        LoadGame(R"({"name": "Finish"}, {"name": "LongFloor"}, {"name": "Level", "components": [
+            {"class": "GenericStraightRunnerLevelController", "FinishLineTransform": "/Finish",
+             "LevelRootTransform": ".", "LongFloorRootTransform": "/LongFloor", "FloorTemplate": "@test/floor",
+             "LevelPieceList": [
+               {"ID": "coin", "Template": "@test/coin", "RequiresFloor": true}, {"ID": "coin", "Template": "@test/wall"},
+               {"ID": "wall", "Template": "@test/wall"}, {"ID": "2", "Template": "@test/wall"}, {"ID": "pit"},
+               {"ID": "nudged", "Template": "@test/nudged"}])" +
+                     fields + R"(}, {"class": "GenericStraightRunnerObjectPositionSetMainController"}]})",
+                 R"({"LevelData": [{"class": "LevelDataSO_GenericRunnerLanes", "name": "First",
+                     "LevelDataSerializable": {"LevelDataAreaString": ")" +
+                     text + R"("}}]})");
+        StartLevel();
+    }
+
+    static GenericStraightRunnerLevelController& Builder() {
+        return *Get<GenericStraightRunnerLevelController>("/Level");
+    }
+
+    /// "name x y z" of each instance.
+    static std::vector<std::string> Built() {
+        std::vector<std::string> lines;
+        for (const auto instance : Builder().InstanceList) {
+            const Vector3 at = instance->GetTransform().Position();
+            lines.push_back(Format("{0} {1} {2} {3}", ReplaceAll(instance->Name(), "(Clone)", ""), at.x, at.y, at.z));
+        }
+        return lines;
+    }
+};
+
+TEST_F(StraightRunner, ALevelIsLaidOutInLanesAndGoesAtItsEnd) {
+    LoadLevel(R"(_;coin;Coin;wall\ncoin;\tpit)", R"(, "UseCheckIDSettings": true)");
+    EXPECT_THAT(Built(), ElementsAre("coin -0.5 0 4", "wall -0.5 0 12", "coin 0.5 0 0"));
+    EXPECT_THAT(Get<Transform>("/Finish")->Position(), IsNear({0, 0, 36}));
+    EXPECT_EQ(Logged("not found in data list"), 1);
+
+    Builder().CheckIDLevelData(Levels().LevelDataSOSource.As<LevelDataSO_GenericRunnerLanes>());
+    EXPECT_EQ(Logged(R"(IDs missing for levelDataSO First:1 IDs: "Coin")"), 1);
+
+    Manager().GoToMenu();
+    Step();
+    EXPECT_THAT(Built(), IsEmpty());
+    EXPECT_EQ(Get<Transform>("/Level")->ChildCount(), 0);
+}
+
+TEST_F(StraightRunner, FloorsAndSideObjectsReachTheFinish) {
+    LoadLevel("_;coin;pit;wall", R"(, "ShouldSpawnFloor": true, "FinishLineUnitOffsetAfterLastContent": 5,
+                                     "SideObjectTemplate": "@test/side", "SideObjectSpacing": 20)");
+    EXPECT_THAT(Built(), ElementsAre("floor 0 0 0", "coin 0 0 4", "floor 0 0 4", "wall 0 0 12", "floor 0 0 16",
+                                     "floor 0 0 20", "side -4 0 0", "side 4 0 0", "side -4 0 20", "side 4 0 20"));
+    EXPECT_THAT(Get<Transform>("/LongFloor")->Position(), IsNear({0, 0, 24}));
+}
+
+TEST_F(StraightRunner, TheFirstLineMayGiveHeights) {
+    LoadLevel(R"( -1 ;2\n_;coin)", R"(, "UseFirstLaneDataAsHeight": true, "SpawnHeightFloors": true,
+        "UseHeightInHeightFloors": true, "GenericHeightFloorTemplate": "@test/floor")");
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_THAT(Built(), ElementsAre("floor 0 -4 0", "wall 0 8 4", "coin 0 8 4"));
+        EXPECT_THAT(Get<Transform>("/Finish")->Position(), IsNear({0, 8, 28}));
+        Builder().Unsetup(false);
+        Builder().Setup();
+    }
+}
+
+TEST_F(StraightRunner, FaultyLevelsAndSettingsAreLogged) {
+    const std::string heights = R"(, "UseFirstLaneDataAsHeight": true)";
+    const std::array<std::string, 3> cases[] = {
+        {R"(1;high\ncoin)", heights, "not a whole number"},
+        {R"(1\ncoin;coin)", heights, "1 heights for 2 quants"},
+        {"pit", R"(, "SideObjectTemplate": "@test/side", "SideObjectSpacing": 0)", "side objects"},
+        {"pit", R"(, "ShouldSpawnFloor": true, "QuantSize": 0)", "floor tiles"}};
+    for (const auto& [text, fields, error] : cases) {
+        Restart();
+        LoadLevel(text, fields);
+        EXPECT_EQ(Logged(error), 1) << error;
+        EXPECT_THAT(Built(), IsEmpty());
+    }
+}
+
+TEST_F(StraightRunner, ALevelOfEmptyLinesIsOnlyAFinish) {
+    LoadLevel(R"(\n\n)", R"(, "UseFirstLaneDataAsHeight": true)");
+    EXPECT_THAT(Get<Transform>("/Finish")->Position(), IsNear({0, 0, 20}));
+}
+
+TEST_F(StraightRunner, TakingOneOfARowDeactivatesTheRestOfThatRow) {
+    LoadLevel(R"(coin;coin\ncoin\ncoin\ncoin)");
+    const auto coins = Builder().InstanceList;
+    DestroyImmediate(coins[4]);
+    coins[2]->GetComponent<GenericStraightRunnerObjectPositionSetController>()->Activate();
+    EXPECT_FALSE(coins[0]->IsActiveSelf());
+    EXPECT_TRUE(coins[1]->IsActiveSelf());
+    EXPECT_TRUE(coins[2]->IsActiveSelf());
+    EXPECT_FALSE(coins[3]->IsActiveSelf());
+}
+
+TEST_F(StraightRunner, PiecesAreNudgedOutwards) {
+    LoadLevel(R"(nudged\nnudged\nnudged)");
+    const float expected[] = {-1.2f, 0.2f, 1.2f};
+    for (int lane = 0; lane < 3; ++lane) {
+        EXPECT_FLOAT_EQ(Builder().InstanceList[lane]->GetTransform().Child(0).Position().x, expected[lane]);
+    }
+}
+
+TEST_F(StraightRunner, TheRunnerGoesForwardUntilStoppedAndSidewaysWithinItsRange) {
+    const auto runner = Load(R"({"name": "Runner", "components": [{"class": "Rigidbody", "IsKinematic": true},
+        {"class": "GenericStraightRunnerMovementController"}]})")
+                            ->GetComponent<GenericStraightRunnerMovementController>();
+    const Heard moves(runner->OnXPositionChangedNormalized);
+    runner->Move(3);
+    runner->Move(1);
+    runner->Setup();
+    StepSeconds(1);
+    runner->Stop();
+    StepSeconds(1);
+    EXPECT_THAT(moves.Values(), ElementsAre(1, 0.5f));
+    EXPECT_EQ(runner->PositionX(), 2);
+    EXPECT_NEAR(runner->PositionZ(), 5, 0.11f);
+}
+
+class EndlessLanes : public StraightRunner {
+protected:
+    /// The finish is at z = 100, and the runner at 60.
+    Transform& LoadGenerator(const std::string& fields = {}) {
+        LoadLevel("_", R"(, "FinishLineUnitOffsetAfterLastContent": 96)");
+        Load(R"({"name": "Runner", "position": [0, 0, 60]}, {"name": "Endless", "components": [
+            {"class": "GenericStraightRunnerInfiniteLaneObjectGenerationController", "_sourceTransform": "/Runner",
+             "_objectTemplate": "@test/wall")" +
+             fields + "}]}");
+        Step(2);
+        return *Get<Transform>("/Endless");
+    }
+
+    void RunTo(float z) {
+        Get<Transform>("/Runner")->SetPosition({0, 0, z});
+        Step();
+    }
+};
+
+TEST_F(EndlessLanes, ObjectsComeAheadAndGoBehindAlsoAfterOneWasDestroyed) {
+    const Transform& objects = LoadGenerator();
+    RunTo(65);
+    ASSERT_EQ(objects.ChildCount(), 1);
+    EXPECT_EQ(objects.Child(0).Position().z, 110);
+    RunTo(66);
+    ASSERT_EQ(objects.ChildCount(), 2);
+
+    DestroyImmediate(&objects.Child(1).GetSceneObject());
+    RunTo(125);
+    ASSERT_EQ(objects.ChildCount(), 5);
+    EXPECT_EQ(objects.Child(0).Position().z, 130);
+    for (const auto object : objects.Children()) EXPECT_THAT(object->Position().x, testing::AnyOf(-2, 0, 2));
+}
+
+TEST_F(EndlessLanes, ObjectsThatTakeNoRoomAreRefused) {
+    EXPECT_EQ(LoadGenerator(R"(, "_objectTemplateLength": -5)").ChildCount(), 0);
+    EXPECT_EQ(Logged("must be more than 0"), 1);
+}
+
+}  // namespace
+}  // namespace test
