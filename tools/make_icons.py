@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Paints the game's icons and monster portraits into content/vorplunch/icons/, and the gallery's skins into
-content/interface-gallery/skins/.
+"""Paints the game's icons and monster portraits into content/vorplunch/icons/, and the interface gallery's pictures
+into content/interface-gallery/pictures/.
 
 A shape is a function from a point to its distance from the shape's edge, negative inside. Pictures span -1..1, y up.
 """
@@ -11,7 +11,7 @@ from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 FOLDER = CONTENT / "vorplunch/icons"
-SKIN_FOLDER = CONTENT / "interface-gallery/skins"
+GALLERY_FOLDER = CONTENT / "interface-gallery/pictures"
 INK, WHITE = "2B2350", "FFFFFF"
 
 
@@ -107,9 +107,10 @@ ICONS = {
     "frostjaw": (320, portrait("E4F4FF", "9BD5FF", "3FC8FF", CRYSTALS, eye(0.22, 0.24, 0.14))),
 }
 
-SKINS = {
+GALLERY = {
     "mint_gloop": (256, portrait("5CF2C4", "D4FFF0", "A66BFF", ANTENNAE, eye(0, 0.27, 0.21))),
     "night_cinder": (256, portrait("4B3C9C", "B9A8FF", "FF4D6D", union(HORNS, WINGS), eye(0.22, 0.24, 0.14))),
+    "card_back": (192, [*inked(oval(0, 0, 0.86), "8E7BF0"), (oval(0, 0, 0.7), "A66BFF"), *inked(star(5, 0.6, 0.27), "FFD93D")]),
 }
 
 
@@ -142,5 +143,5 @@ def write(name, size, layers, folder=FOLDER):
 if __name__ == "__main__":
     for icon_name, (icon_size, icon_layers) in ICONS.items():
         write(icon_name, icon_size, icon_layers)
-    for skin_name, (skin_size, skin_layers) in SKINS.items():
-        write(skin_name, skin_size, skin_layers, SKIN_FOLDER)
+    for picture_name, (picture_size, picture_layers) in GALLERY.items():
+        write(picture_name, picture_size, picture_layers, GALLERY_FOLDER)
