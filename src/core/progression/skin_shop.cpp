@@ -83,10 +83,14 @@ void SkinRuntimePurchaseManager::MakeGrid() {
         const bool startsGroup = VerticalItemCount == 0 ? i == 0 : i % VerticalItemCount == 0;
         if (startsGroup) {
             group = engine::Instantiate(VerticalGroupPrefab, RootScrollTransform);
+            // Named apart, so that paths can tell them from one another.
+            group->GetSceneObject().SetName(VerticalGroupPrefab->GetSceneObject().Name() +
+                                            std::to_string(SkinButtonParentTransformList.size()));
             SkinButtonParentTransformList.push_back(group);
         }
         if (i < count) {
             const auto button = engine::Instantiate(SkinButtonUIPrefab, group);
+            button->GetSceneObject().SetName(Skins()[i].ID);
             SkinButtonUIList.push_back(button);
             button->Setup(i, Skins()[i]);
         } else {

@@ -68,7 +68,8 @@ public:
     /// In the order they were made.
     std::vector<engine::Ref<engine::RectTransform>> SkinButtonParentTransformList;
 
-    /// Builds the grid, hidden, then loads and applies what is stored.
+    /// Builds the grid, hidden, then loads and applies what is stored. The groups are named after the template and
+    /// their index, and the buttons after their skins.
     void Setup();
     void ShowUI();
     void HideUI() { SkinCanvas->SetEnabled(false); }
