@@ -9,8 +9,6 @@ ENGINE_DESCRIBE(SkinPurchaseDataManagerSO, SkinDataList)
 ENGINE_DESCRIBE(SkinDataBaseSO, ID, SetValuesToScene, CacheValuesFromScene)
 ENGINE_DESCRIBE(SkinDataManagerSO, SkinDataList, GetSkinDataForID)
 ENGINE_DESCRIBE(SkinInfoBaseMono, SetCurrentSkinDataToScene, CacheSkinToSkinDataSO)
-ENGINE_DESCRIBE(SkinRuntimeManager, Instance, SkinInfo, SkinDataManager, DefaultSkinData, SetSkinID, SetSkinDataInstant,
-                CacheSkinToSkinDataSO)
 
 SkinData* SkinPurchaseDataManagerSO::GetSkinDataForID(std::string_view id) {
     const auto found = std::ranges::find(SkinDataList, id, &SkinData::ID);
@@ -31,23 +29,6 @@ engine::Ref<SkinDataBaseSO> SkinDataManagerSO::GetSkinDataForID(std::string_view
     }
     engine::Log::Error(engine::Format(R"(SkinDataManagerSO - no skin found for ID = "{0}")", id), this);
     return {};
-}
-
-void SkinRuntimeManager::SetSkinID(const std::string& id) {
-    if (const auto data = SkinDataManager->GetSkinDataForID(id)) SkinInfo->SetCurrentSkinDataToScene(data, false);
-}
-
-void SkinRuntimeManager::SetSkinDataInstant(engine::Ref<SkinDataBaseSO> skin) {
-    SkinInfo->SetCurrentSkinDataToScene(skin, false);
-}
-
-void SkinRuntimeManager::CacheSkinToSkinDataSO(engine::Ref<SkinDataBaseSO> skin) {
-    SkinInfo->CacheSkinToSkinDataSO(skin);
-}
-
-void SkinRuntimeManager::WhenDestroyed() {
-    // At the end of the game the applier may have gone first.
-    if (DefaultSkinData && SkinInfo) SkinInfo->SetCurrentSkinDataToScene(DefaultSkinData, true);
 }
 
 }  // namespace vantric
