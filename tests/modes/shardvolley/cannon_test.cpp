@@ -38,6 +38,7 @@ TEST_F(CannonAndBalls, FiresByItselfOnItsRhythmUntilTheLevelStops) {
 
 TEST_F(CannonAndBalls, BallsKeepTheirLineAndSlowDownUntilTheirTimeIsUp) {
     LoadRings(R"({"Radius": 2.4, "GlassCount": 1, "AngleOffset": 0})");
+    Get<ShardVolleyBall>("@shardvolley/ball")->TimeToDespawn = 3;
     StartLevel();
     Cannon().Fire();
     const auto ball = Cannon().CurrentBall;
