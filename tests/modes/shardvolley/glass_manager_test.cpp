@@ -114,14 +114,14 @@ TEST_F(GlassRings, TheNextLevelTakesWholeGlassesFromThePoolAtFullSpeed) {
         TakeOut(*glass);
     }
     ASSERT_TRUE(StepUntil([] { return Manager().IsGameWon(); }, 20));
-    Step(30);
+    // On before the slow-down is over.
+    Step(3);
     Glasses().ChanceToWatchInCamera = 0;
     LeaveResult();
     ASSERT_TRUE(StepUntil([] { return Manager().IsInGameplay(); }, 20));
-
+    StepSeconds(0.3f);
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(engine::Time::Step(), 0.02f);
-    EXPECT_EQ(Glasses().DebugCountInside, 0);
     ASSERT_EQ(Glasses().GlassInstances.size(), 4u);
     EXPECT_THAT(Glasses().GlassInstances, testing::UnorderedElementsAreArray(first));
     EXPECT_EQ(MarkedFaces(), 0);
@@ -133,6 +133,21 @@ TEST_F(GlassRings, TheNextLevelTakesWholeGlassesFromThePoolAtFullSpeed) {
     StepSeconds(0.5f);
     EXPECT_EQ(Glasses().DebugCountInside, 4);
     EXPECT_FALSE(Manager().IsGameWon());
+}
+
+TEST_F(GlassRings, ALevelLeftForTheMenuLeavesNoCountToTheNext) {
+    LoadRings(R"({"Radius": 2, "GlassCount": 6})");
+    StartLevel();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Glasses().DebugCountInside, 6);
+    Manager().GoToMenu();
+    Step();
+    Levels().OverrideNextLevelIndex = 1;
+    Manager().GoToSetup();
+    Heard<int> out(Glasses().OnGlassCountInsideChanged);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Glasses().DebugCountInside, 4);
+    EXPECT_THAT(out.Values(), IsEmpty());
 }
 
 TEST_F(GlassRings, ADoubleDespawnIsRefused) {
