@@ -123,6 +123,16 @@ TEST_F(CannonAndBalls, FiresForTheSceneOnlyInPlay) {
     EXPECT_EQ(Cannon().UsedBallCountThisLevel, 1);
 }
 
+TEST_F(CannonAndBalls, HapticsFollowTheirFlags) {
+    LoadRings(R"({"Radius": 2.4, "GlassCount": 1, "AngleOffset": 0})");
+    Add<ShardVolleyVibrationBridge>(R"("VibrateOnBallFired": false)");
+    StartLevel();
+    Cannon().Fire();
+    TakeOut(Glass(0));
+    ASSERT_TRUE(StepUntil([] { return Manager().IsGameWon(); }, 20));
+    EXPECT_THAT(Felt(), ElementsAre(HapticKind::Success));
+}
+
 TEST_F(CannonAndBalls, TheWinBonusShrinksWithEveryBallBeyondPar) {
     const std::pair<int, int> cases[] = {{1, 20}, {3, 10}, {5, 0}, {6, 0}};
     for (const auto& [balls, bonus] : cases) {

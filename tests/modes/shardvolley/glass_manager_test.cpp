@@ -1,5 +1,6 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/services/pool.h"
+#include "engine/render/guides.h"
 #include "modes/shardvolley/shardvolley_face_controller.h"
 #include "shardvolley_test.h"
 
@@ -148,6 +149,25 @@ TEST_F(GlassRings, ALevelLeftForTheMenuLeavesNoCountToTheNext) {
     StepSeconds(0.3f);
     EXPECT_EQ(Glasses().DebugCountInside, 4);
     EXPECT_THAT(out.Values(), IsEmpty());
+}
+
+TEST_F(GlassRings, ThePreviewShowsTheVolumeAndTheRingsWhenSelected) {
+    LoadRings(R"({"Radius": 2, "GlassCount": 1})", R"("PreviewGlassSpawnDataList": [
+        {"Radius": 1, "GlassCount": 2, "AngleOffset": 0}, {"Radius": 2, "GlassCount": 1, "Height": 1}])");
+    std::vector<engine::Guide> guides;
+    engine::Guides::SetSink([&guides](const engine::Guide& guide) { guides.push_back(guide); });
+    engine::Guides::DrawScene();
+    EXPECT_THAT(guides, IsEmpty());
+    engine::Guides::DrawScene(Get("/Turntable"));
+    ASSERT_FALSE(guides.empty());
+    EXPECT_EQ(guides[0].Kind, engine::Guide::Shape::Box);
+    EXPECT_THAT(guides[0].To - guides[0].From, IsNear({5, 10, 5}));
+    EXPECT_FLOAT_EQ(guides[0].Color.a, 0.5f);
+    // Each glass's outline, from its foot to 0.75 above it: two circles through 16 points, and 16 uprights.
+    float highest = 0;
+    for (size_t i = 1; i < guides.size(); ++i) highest = std::max({highest, guides[i].From.y, guides[i].To.y});
+    EXPECT_EQ(guides.size(), 1u + 3 * (15 + 15 + 16));
+    EXPECT_FLOAT_EQ(highest, 0.6f + 1 + 0.75f);
 }
 
 TEST_F(GlassRings, ADoubleDespawnIsRefused) {
