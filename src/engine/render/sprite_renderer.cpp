@@ -17,9 +17,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     std::vector<DrawVertex> vertices;
     for (const Vector2 vertex : Sprite->Vertices()) {
         const Vector2 offset = vertex - local.Min();
-        const Vector2 share = local.width > 0 && local.height > 0
-                                  ? Vector2{offset.x / local.width, offset.y / local.height}
-                                  : Vector2{};
+        const Vector2 share =
+            local.width > 0 && local.height > 0 ? Vector2{offset.x / local.width, offset.y / local.height} : Vector2{};
         vertices.push_back({ToVector3(Scale(vertex, flip)), Color * Tint, uv.Min() + Scale(uv.Size(), share)});
     }
     const std::vector<uint16_t> triangles = Sprite->Triangles();
