@@ -68,94 +68,61 @@ MoverRef FloatingTextController::SpawnWorldSpaceFloatingTextFull(std::string_vie
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, ObjectRef prefab) {
-    return SpawnScreenSpaceFloatingText(text, SampleRectTransformPosition(DefaultScreenSpaceStartRectTransform),
-                                        prefab);
+    return SpawnRising(text, prefab, true, SampleRectTransformPosition(DefaultScreenSpaceStartRectTransform));
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                               ObjectRef prefab) {
-    Route route = ScreenDefaults();
-    route.StartPosition = startPosition;
-    route.UseOffsetFromStart = true;
-    return SpawnShort(text, prefab, true, route);
+    return SpawnRising(text, prefab, true, startPosition);
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                               Vector3 endPosition, ObjectRef prefab) {
-    Route route = ScreenDefaults();
-    route.StartPosition = startPosition;
-    route.UseOffsetFromStart = true;
-    route.DeltaPositionOffset = endPosition - startPosition;
-    return SpawnShort(text, prefab, true, route);
+    return SpawnRising(text, prefab, true, startPosition, endPosition - startPosition);
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, RectRef startTransform,
                                                               RectRef endTransform, ObjectRef prefab) {
-    Route route = ScreenDefaults();
-    route.StartTransform = startTransform;
-    route.EndTransform = endTransform;
-    return SpawnShort(text, prefab, true, route);
+    return SpawnBetween<TransformRef, TransformRef>(text, prefab, true, startTransform, endTransform);
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                               RectRef endTransform, ObjectRef prefab) {
-    Route route = ScreenDefaults();
-    route.StartPosition = startPosition;
-    route.EndTransform = endTransform;
-    return SpawnShort(text, prefab, true, route);
+    return SpawnBetween<Vector3, TransformRef>(text, prefab, true, startPosition, endTransform);
 }
 
 MoverRef FloatingTextController::SpawnScreenSpaceFloatingText(std::string_view text, RectRef startTransform,
                                                               Vector3 endPosition, ObjectRef prefab) {
-    Route route = ScreenDefaults();
-    route.StartTransform = startTransform;
-    route.EndPosition = endPosition;
-    return SpawnShort(text, prefab, true, route);
+    return SpawnBetween<TransformRef, Vector3>(text, prefab, true, startTransform, endPosition);
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, ObjectRef prefab) {
-    return SpawnWorldSpaceFloatingText(text, DefaultWorldSpaceStartTransform->Position(), prefab);
+    return SpawnRising(text, prefab, false, DefaultWorldSpaceStartTransform->Position());
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                              ObjectRef prefab) {
-    Route route = WorldDefaults();
-    route.StartPosition = startPosition;
-    route.UseOffsetFromStart = true;
-    return SpawnShort(text, prefab, false, route);
+    return SpawnRising(text, prefab, false, startPosition);
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                              Vector3 endPosition, ObjectRef prefab) {
-    Route route = WorldDefaults();
-    route.StartPosition = startPosition;
-    route.UseOffsetFromStart = true;
-    route.DeltaPositionOffset = endPosition - startPosition;
-    return SpawnShort(text, prefab, false, route);
+    return SpawnRising(text, prefab, false, startPosition, endPosition - startPosition);
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, TransformRef startTransform,
                                                              TransformRef endTransform, ObjectRef prefab) {
-    Route route = WorldDefaults();
-    route.StartTransform = startTransform;
-    route.EndTransform = endTransform;
-    return SpawnShort(text, prefab, false, route);
+    return SpawnBetween(text, prefab, false, startTransform, endTransform);
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, Vector3 startPosition,
                                                              TransformRef endTransform, ObjectRef prefab) {
-    Route route = WorldDefaults();
-    route.StartPosition = startPosition;
-    route.EndTransform = endTransform;
-    return SpawnShort(text, prefab, false, route);
+    return SpawnBetween(text, prefab, false, startPosition, endTransform);
 }
 
 MoverRef FloatingTextController::SpawnWorldSpaceFloatingText(std::string_view text, TransformRef startTransform,
                                                              Vector3 endPosition, ObjectRef prefab) {
-    Route route = WorldDefaults();
-    route.StartTransform = startTransform;
-    route.EndPosition = endPosition;
-    return SpawnShort(text, prefab, false, route);
+    return SpawnBetween(text, prefab, false, startTransform, endPosition);
 }
 
 Vector3 FloatingTextController::ConvertFromNormalizedToCurrentScreenSpacePosition(Vector3 v) const {
@@ -188,8 +155,36 @@ Vector3 FloatingTextController::Route::End() const {
     return EndTransform ? EndTransform->Position() : EndPosition.value_or(Vector3());
 }
 
-MoverRef FloatingTextController::SpawnShort(std::string_view text, ObjectRef prefab, bool isScreenSpace,
-                                            const Route& route) {
+MoverRef FloatingTextController::SpawnRising(std::string_view text, ObjectRef prefab, bool isScreenSpace, Vector3 start,
+                                             Point travel) {
+    Route route;
+    route.StartPosition = start;
+    route.UseOffsetFromStart = true;
+    route.DeltaPositionOffset = travel;
+    return SpawnShort(text, prefab, isScreenSpace, route);
+}
+
+template <class Start, class End>
+MoverRef FloatingTextController::SpawnBetween(std::string_view text, ObjectRef prefab, bool isScreenSpace, Start start,
+                                              End end) {
+    Route route;
+    route.From(start);
+    route.To(end);
+    return SpawnShort(text, prefab, isScreenSpace, route);
+}
+
+MoverRef FloatingTextController::SpawnShort(std::string_view text, ObjectRef prefab, bool isScreenSpace, Route route) {
+    const auto defaultOf = [&](Vector3 screenFraction, Vector3 worldUnits) {
+        return isScreenSpace ? ConvertFromNormalizedToCurrentScreenSpacePosition(screenFraction) : worldUnits;
+    };
+    route.StartPositionOffset =
+        defaultOf(DefaultScreenSpaceStartPositionOffsetNormalized, DefaultWorldSpaceStartPositionOffset);
+    route.EndPositionOffset =
+        defaultOf(DefaultScreenSpaceEndPositionOffsetNormalized, DefaultWorldSpaceEndPositionOffset);
+    if (!route.DeltaPositionOffset) {
+        route.DeltaPositionOffset =
+            defaultOf(DefaultScreenSpaceDeltaPositionOffsetNormalized, DefaultWorldSpaceDeltaPositionOffset);
+    }
     if (isScreenSpace) {
         return Spawn(text, prefab ? prefab : DefaultScreenSpaceFloatingTextPrefab, true,
                      DefaultScreenSpaceParentRectTransform, route);
@@ -242,25 +237,6 @@ void FloatingTextController::Aim(GenericPositioningController& mover, bool isScr
     mover.EndPositionOffset = endOffset;
     mover.UseOffsetFromStart = route.UseOffsetFromStart;
     mover.DeltaPositionOffset = travel;
-}
-
-FloatingTextController::Route FloatingTextController::ScreenDefaults() const {
-    Route route;
-    route.StartPositionOffset =
-        ConvertFromNormalizedToCurrentScreenSpacePosition(DefaultScreenSpaceStartPositionOffsetNormalized);
-    route.EndPositionOffset =
-        ConvertFromNormalizedToCurrentScreenSpacePosition(DefaultScreenSpaceEndPositionOffsetNormalized);
-    route.DeltaPositionOffset =
-        ConvertFromNormalizedToCurrentScreenSpacePosition(DefaultScreenSpaceDeltaPositionOffsetNormalized);
-    return route;
-}
-
-FloatingTextController::Route FloatingTextController::WorldDefaults() const {
-    Route route;
-    route.StartPositionOffset = DefaultWorldSpaceStartPositionOffset;
-    route.EndPositionOffset = DefaultWorldSpaceEndPositionOffset;
-    route.DeltaPositionOffset = DefaultWorldSpaceDeltaPositionOffset;
-    return route;
 }
 
 void FloatingTextController::HandleStarted(MoverRef mover) {

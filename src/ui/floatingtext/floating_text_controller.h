@@ -102,17 +102,25 @@ private:
         bool UseOffsetFromStart = false;
         Point DeltaPositionOffset;
 
+        void From(engine::Vector3 position) { StartPosition = position; }
+        void From(TransformRef transform) { StartTransform = transform; }
+        void To(engine::Vector3 position) { EndPosition = position; }
+        void To(TransformRef transform) { EndTransform = transform; }
         engine::Vector3 Start() const;
         engine::Vector3 End() const;
     };
 
-    /// With the default template and parent of the space.
-    MoverRef SpawnShort(std::string_view text, ObjectRef prefab, bool isScreenSpace, const Route& route);
+    /// From a point, by the default travel or by `travel`.
+    MoverRef SpawnRising(std::string_view text, ObjectRef prefab, bool isScreenSpace, engine::Vector3 start,
+                         Point travel = {});
+    /// From a point or a transform to a point or a transform.
+    template <class Start, class End>
+    MoverRef SpawnBetween(std::string_view text, ObjectRef prefab, bool isScreenSpace, Start start, End end);
+    /// With the default template, parent and offsets of the space.
+    MoverRef SpawnShort(std::string_view text, ObjectRef prefab, bool isScreenSpace, Route route);
     MoverRef Spawn(std::string_view text, ObjectRef prefab, bool isScreenSpace, TransformRef rootTransform,
                    const Route& route);
     void Aim(GenericPositioningController& mover, bool isScreenSpace, const Route& route) const;
-    Route ScreenDefaults() const;
-    Route WorldDefaults() const;
     void HandleStarted(MoverRef mover);
     void HandleCompleted(MoverRef mover);
 
