@@ -198,10 +198,8 @@ MoverRef FloatingTextController::Spawn(std::string_view text, ObjectRef prefab, 
     const bool isUsable = prefab && prefab->GetComponent<GenericPositioningController>() &&
                           prefab->GetComponentInChildren<TextDisplayProvider>(engine::Inactive::Include);
     if (!isUsable) {
-        engine::Log::Error(
-            "The floating text's template needs a GenericPositioningController and a "
-            "TextDisplayProvider.",
-            this);
+        engine::Log::Warning(
+            "A floating text needs a template with a GenericPositioningController and a TextDisplayProvider.", this);
         return {};
     }
     const Vector3 start = route.Start() + route.StartPositionOffset.value_or(Vector3());

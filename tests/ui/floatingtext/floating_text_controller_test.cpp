@@ -109,7 +109,7 @@ TEST_F(PooledFloatingTexts, ATemplateWithoutAMoverSpawnsNothing) {
     WriteContent("test/plain.json", R"({"name": "Plain", "components": [{"class": "RectTransform"},
         {"class": "Text"}, {"class": "TextDisplayProviderLegacy"}]})");
     EXPECT_FALSE(Controller->SpawnScreenSpaceFloatingText("?", Get("@test/plain")));
-    EXPECT_EQ(Logged("needs a GenericPositioningController"), 1);
+    EXPECT_EQ(Logged("needs a template with a GenericPositioningController"), 1);
 }
 
 TEST_F(PooledFloatingTexts, TheProxyPrefersTheFloatingTextUI) {
