@@ -53,11 +53,12 @@ engine::Routine VtcTweenButtonDown::CRT() {
     _didComplete = false;
     VtcTweenController->SetOnComplete({this, [this] { _didComplete = true; }});
     VtcTweenController->PlayForward();
-    const auto hasCompleted = [this] { return _didComplete; };
-    co_await engine::Until(hasCompleted);
+    // A wrapper that goes away mid-run never completes; the run ends with it, and gives its block back.
+    const auto hasEnded = [this] { return _didComplete || !VtcTweenController; };
+    co_await engine::Until(hasEnded);
     _isInProcessing = false;
     SetBlocking(false);
-    OnPointerDownEventCompleted.Invoke();
+    if (_didComplete) OnPointerDownEventCompleted.Invoke();
 }
 
 }  // namespace vantric

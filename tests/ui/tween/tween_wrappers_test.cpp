@@ -201,6 +201,16 @@ TEST_F(TweenWrappers, AnUnstoppableButtonBlocksForItsRunAndGivesTheBlockBackIfCu
     button->GetSceneObject().SetActive(false);
     EXPECT_FALSE(IsBlocked());
     EXPECT_FALSE(button->IsInProcessing());
+
+    button->GetSceneObject().SetActive(true);
+    const auto doomed = AddWrapped("Doomed");
+    engine::RectTransformOf(*doomed).SetAnchoredPosition({0, 300});
+    button->VtcTweenController = doomed;
+    Click("/UI/Button");
+    engine::Destroy(doomed->GetSceneObject());
+    Step(2);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(completed.Count(), 1);
 }
 
 TEST_F(TweenWrappers, TheOlderWrapperListensBesideTheAnimationsOwnListeners) {
