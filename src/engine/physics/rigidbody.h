@@ -102,6 +102,7 @@ public:
 private:
     friend struct Body;
     friend struct Fixture;
+    friend struct JointLink;
 
     /// The simulated body, brought up to date; null when inactive or kinematic.
     Body* DynamicBody() const;
