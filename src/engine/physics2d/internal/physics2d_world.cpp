@@ -144,10 +144,15 @@ const Transform& Fixture2D::Frame() const {
     return carrier ? carrier->GetTransform() : Owner->GetTransform();
 }
 
-std::vector<std::vector<Vector2>> Fixture2D::PiecesInFrame() const {
+std::vector<std::vector<Vector2>> Fixture2D::PiecesInFrame() {
     const Transform& own = Owner->GetTransform();
     const Transform& frame = Frame();
-    std::vector<std::vector<Vector2>> pieces = Owner->ConvexPieces();
+    if (_localVersion != Owner->ShapeVersion()) {
+        // Cutting an outline into triangles is worth doing once for each shape.
+        _localPieces = Owner->ConvexPieces();
+        _localVersion = Owner->ShapeVersion();
+    }
+    std::vector<std::vector<Vector2>> pieces = _localPieces;
     for (auto& piece : pieces) {
         for (Vector2& point : piece) point = IntoFrame(own.TransformPoint({point.x, point.y, 0}).XY(), frame);
         if (SignedArea(piece) < 0) std::ranges::reverse(piece);

@@ -50,7 +50,7 @@ struct Fixture2D {
 private:
     /// The frame that the pieces are given in.
     const Transform& Frame() const;
-    std::vector<std::vector<Vector2>> PiecesInFrame() const;
+    std::vector<std::vector<Vector2>> PiecesInFrame();
     void Build(b2Body& body, const std::vector<std::vector<Vector2>>& pieces, float radius);
     void DropPieces();
 
@@ -61,6 +61,9 @@ private:
     float _builtRadius = 0;
     bool _builtAsTrigger = false;
     uint32_t _builtVersion = 0;
+    /// The shape in the object's own space, as of `_localVersion`.
+    std::vector<std::vector<Vector2>> _localPieces;
+    uint32_t _localVersion = 0;
 };
 
 /// The 2D simulation over Box2D. It steps with the 3D one, then tells both sides of each pair of colliders that
