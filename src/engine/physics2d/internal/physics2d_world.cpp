@@ -180,6 +180,12 @@ void Fixture2D::CatchUp() {
     }
 
     const Vector3 scale = Owner->GetTransform().LossyScale();
+    // On its own object's frame a shape changes only with its measures.
+    const bool isOnOwnFrame = &Frame() == &Owner->GetTransform();
+    const bool isUnchanged = body == _body && Owner->IsTrigger() == _builtAsTrigger &&
+                             Owner->ShapeVersion() == _builtVersion && scale == _builtScale;
+    if (isOnOwnFrame && isUnchanged) return;
+    _builtScale = scale;
     const float radius = Owner->CircleRadius() * std::max(std::abs(scale.x), std::abs(scale.y));
     std::vector<std::vector<Vector2>> pieces = PiecesInFrame();
     const bool isSame = body == _body && IsSameShape(pieces, _builtPieces) && radius == _builtRadius &&

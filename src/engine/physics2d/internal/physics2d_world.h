@@ -61,6 +61,7 @@ private:
     float _builtRadius = 0;
     bool _builtAsTrigger = false;
     uint32_t _builtVersion = 0;
+    Vector3 _builtScale;
     /// The shape in the object's own space, as of `_localVersion`.
     std::vector<std::vector<Vector2>> _localPieces;
     uint32_t _localVersion = 0;
