@@ -56,6 +56,13 @@ engine::Color ColorDataAssignColorToParticleSystemStartColor::GetColor() {
     return ParticleSystemUtilityHyp::GetStartColor(*ParticleSystem);
 }
 
+void ColorDataAssignStandardShaderAlbedoEmissive::WhenEnabled() {
+    if (!Material) {
+        if (const auto renderer = GetComponent<engine::MeshRenderer>()) Material = renderer->SharedMaterial();
+    }
+    ColorDataAssignBaseMono::WhenEnabled();
+}
+
 void ColorDataAssignStandardShaderAlbedoEmissive::RefreshColors() {
     ColorDataGenericSerializable* data = InstalledData();
     if (!data) return;

@@ -197,11 +197,14 @@ public:
 /// Puts the two colours of a standard-shader record on a material, and reads them back from it.
 class ColorDataAssignStandardShaderAlbedoEmissive : public ColorDataAssignBaseMono {
 public:
-    /// The shared material of the object's mesh renderer.
+    /// The shared material of the object's mesh renderer, when a file leaves it out.
     engine::Ref<engine::Material> Material;
 
     void RefreshColors() override;
     void Cache(ColorDataGenericSerializable& cdgs) override;
+
+private:
+    void WhenEnabled() override;
 
     ENGINE_CLASS(ColorDataAssignStandardShaderAlbedoEmissive, ColorDataAssignBaseMono)
 };
