@@ -49,11 +49,12 @@ void ParticleSystemPreviewController::Stop() {
 }
 
 void ParticleSystemPreviewController::SetMaterials(engine::Ref<engine::Material> m, engine::Ref<engine::Material> tm) {
-    std::vector<engine::Ref<engine::Material>> slots = ParticleSystemRenderer->Materials();
-    slots.resize(std::max<size_t>(slots.size(), 2));
+    engine::ParticleRenderer& renderer = *ParticleSystemRenderer;
+    std::vector<engine::Ref<engine::Material>> slots = renderer.Materials();
+    if (slots.empty()) slots.resize(1);
     if (!slots[0]) slots[0] = m;
-    if (!slots[1]) slots[1] = tm;
-    ParticleSystemRenderer->SetMaterials(slots);
+    renderer.SetMaterials(slots);
+    if (!renderer.TrailMaterial) renderer.TrailMaterial = tm;
 }
 
 }  // namespace vantric

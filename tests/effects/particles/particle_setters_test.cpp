@@ -179,7 +179,8 @@ TEST_F(ParticleSetters, APreviewFillsOnlyEmptyMaterialSlots) {
     const auto streak = Material::BuiltIn(BuiltInMaterial::Standard)->Copy();
     preview.SetMaterials(glow, streak);
     preview.SetMaterials(streak, glow);
-    EXPECT_THAT(preview.ParticleSystemRenderer->Materials(), ElementsAre(glow, streak));
+    EXPECT_THAT(preview.ParticleSystemRenderer->Materials(), ElementsAre(glow));
+    EXPECT_EQ(preview.ParticleSystemRenderer->TrailMaterial, streak);
 }
 
 }  // namespace
