@@ -100,6 +100,8 @@ void IKSolver::Remember(const std::vector<Memory>& before) {
 }
 
 void LimbSolver::Reach() {
+    // A limb without its bones reaches for nothing.
+    if (!Upper || !Lower || !Tip) return;
     const Vector3 target = Lerp(Tip->Position(), TargetPosition(), PositionWeight);
     std::optional<Vector3> bend;
     if (BendGoal) bend = BendGoal->Position();
