@@ -13,6 +13,15 @@ add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werro
 add_compile_options(-Wno-missing-field-initializers)
 # g++ 12 reports overlaps and overflows inside std::string and std::vector that are not there.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+if(VORPLUNCH_FUZZ)
+  # The fuzz build uses clang, whose warnings differ from those the normal build holds to.
+  add_compile_options(-Wno-error -Wno-unknown-warning-option)
+  # Every object file is instrumented; only the fuzz programs link the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      # clang 14 cannot emit the function check for a routine's frame.
+                      -fno-sanitize=function -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 # No fused multiply-add: a play replays to the last bit on every processor.
 add_compile_options(-ffp-contract=off -fno-semantic-interposition)
 

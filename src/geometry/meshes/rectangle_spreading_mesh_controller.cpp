@@ -23,7 +23,8 @@ std::vector<Vector3> RectangleOutline(Vector3 center, Vector3 extents, int perSi
 Vector3 NearestAround(PointSpan outline, int index) {
     const int count = static_cast<int>(outline.size());
     const auto at = [&](int offset) { return outline[engine::WrapIndex(index + offset, count)].WithY(0); };
-    return std::ranges::min({at(0), at(1), at(-1)}, {}, &Vector3::LengthSquared);
+    const auto isNearer = [](Vector3 a, Vector3 b) { return a.LengthSquared() < b.LengthSquared(); };
+    return std::min({at(0), at(1), at(-1)}, isNearer);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ Vector3 ShardVolleyGlass::FlingDirectionToCamera() const {
 Vector3 ShardVolleyGlass::FlingDirectionAwayFromCannon() const {
     const Vector3 s = Random::InsideUnitSphere();
     const float lift = Random::Range(UpRange.x, UpRange.y);
-    return Vector3(s.x, std::abs(s.y) + lift, -std::abs(s.z) - 1).Normalized();
+    return Vector3{s.x, std::abs(s.y) + lift, -std::abs(s.z) - 1}.Normalized();
 }
 
 Vector3 ShardVolleyGlass::RandomSpin() const {

@@ -27,7 +27,7 @@ constexpr std::string_view SlowRoutineName = "SlowCRT";
 Vector3 RingOffset(const GlassSpawnData& ring, int j) {
     const float degrees = 360.0f / static_cast<float>(ring.GlassCount) * static_cast<float>(j) + ring.AngleOffset;
     const float radians = degrees * engine::DegreesToRadians;
-    return Vector3::Up * ring.Height + Vector3(ring.Radius * std::cos(radians), 0, ring.Radius * std::sin(radians));
+    return Vector3::Up * ring.Height + Vector3{ring.Radius * std::cos(radians), 0, ring.Radius * std::sin(radians)};
 }
 
 void SetTimeScale(float scale) {

@@ -14,7 +14,21 @@ class ObjectPool : public SingletonMono<ObjectPool> {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
     using ParentRef = engine::Ref<engine::Transform>;
+#if defined(__cpp_lib_source_location)
     using Caller = std::source_location;
+#else
+    /// Where a call was written, for a library that has no std::source_location yet.
+    struct Caller {
+        const char* File = "";
+        unsigned Line = 0;
+
+        static constexpr Caller current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+            return {file, line};
+        }
+        constexpr const char* file_name() const { return File; }
+        constexpr unsigned line() const { return Line; }
+    };
+#endif
 
     /// The parent of pooled objects; the pool's own transform unless set.
     ParentRef poolRoot;

@@ -77,7 +77,8 @@ WindowsManager::Window WindowsManager::Pop() {
 }
 
 void WindowsManager::PushBack(const std::vector<Window>& popped) {
-    for (const Window window : std::views::reverse(popped)) PushWithoutNotify(window);
+    // A reverse iterator rather than a reversed view, which not every compiler takes here.
+    for (auto window = popped.rbegin(); window != popped.rend(); ++window) PushWithoutNotify(*window);
 }
 
 }  // namespace vantric

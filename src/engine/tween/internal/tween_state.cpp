@@ -96,8 +96,9 @@ TweenState& TweenSystem::Add(Ref<Object> target, float duration) {
 }
 
 std::unique_ptr<TweenState> TweenSystem::Take(const TweenState& tween) {
-    for (auto& owned : std::views::reverse(_tweens)) {
-        if (owned.get() == &tween) return std::move(owned);
+    // Newest first. A reverse iterator rather than a reversed view, which not every compiler takes here.
+    for (auto owned = _tweens.rbegin(); owned != _tweens.rend(); ++owned) {
+        if (owned->get() == &tween) return std::move(*owned);
     }
     return nullptr;
 }
