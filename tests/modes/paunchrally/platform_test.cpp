@@ -24,7 +24,8 @@ protected:
     }
 
     Ref<PaunchRallyCharacterController> Spawn(Vector3 at, float fat = 0, int team = 0) {
-        const auto racer = Instantiate(Get<PaunchRallyCharacterController>("@paunchrally/racer"), at, Quaternion::Identity);
+        const auto racer =
+            Instantiate(Get<PaunchRallyCharacterController>("@paunchrally/racer"), at, Quaternion::Identity);
         racer->Team = team;
         racer->ChangeFat(fat);
         return racer;
@@ -32,7 +33,8 @@ protected:
 
     /// A wall of the race's own kind at z = 3, needing so much fat.
     Ref<PaunchRallyWall> Wall(float requiredFat, int team = 0) {
-        const auto wall = Instantiate(Get<PaunchRallyWall>("@paunchrally/wall"), Vector3{0, 0, 3}, Quaternion::Identity);
+        const auto wall =
+            Instantiate(Get<PaunchRallyWall>("@paunchrally/wall"), Vector3{0, 0, 3}, Quaternion::Identity);
         wall->RequiredFat = requiredFat;
         wall->Setup(0, team);
         return wall;
@@ -40,7 +42,8 @@ protected:
 
     /// A spawner of regular pickups of no team and of team −1 specials, over the area (0, 0, 10, 10).
     Ref<PaunchRallyGridSpawner> Spawner(float specialChance, int perSide = 2) {
-        WriteContent("test/plain.json", R"({"name": "Plain", "components": [{"class": "PaunchRallyFatPickup", "Team": 7}]})");
+        WriteContent("test/plain.json",
+                     R"({"name": "Plain", "components": [{"class": "PaunchRallyFatPickup", "Team": 7}]})");
         WriteContent("test/special.json",
                      R"({"name": "Special", "components": [{"class": "PaunchRallyFatPickup", "Team": -1}]})");
         return Load(Format(R"({{"name": "Spawner", "components": [{{"class": "PaunchRallyGridSpawner",
@@ -55,7 +58,8 @@ TEST_F(Platforms, ABridgeSpreadsItsWallsEvenlyAndShowsItsTeam) {
     const auto bridge = Load(R"({"name": "Bridge", "components": [{"class": "PaunchRallyBridge", "Start": "./Start",
         "End": "./End", "WallPrefab": "@paunchrally/wall", "WallCount": 3, "TeamObjects": ["./A", "./B", "./C"]}],
         "children": [{"name": "Start"}, {"name": "End", "position": [0, 0, 8]}, {"name": "A"}, {"name": "B"},
-                     {"name": "C"}]})")->GetComponent<PaunchRallyBridge>();
+                     {"name": "C"}]})")
+                            ->GetComponent<PaunchRallyBridge>();
     bridge->SetTeam(2);
     ASSERT_EQ(bridge->Walls.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -120,7 +124,8 @@ TEST_F(Platforms, APunchedWallHearsNoMoreAndBreaksWhereItWasStruckIfThePuncherFe
 TEST_F(Platforms, TheBreakSoundRisesAlongTheRow) {
     const auto wall = Wall(0.2f);
     wall->PitchRange = {1, 2};
-    const std::tuple<int, int, float> cases[] = {{5, 0, 1}, {5, 1, 1.25f}, {5, 3, 1.75f}, {5, 4, 2}, {5, 5, 2}, {1, 3, 1}};
+    const std::tuple<int, int, float> cases[] = {{5, 0, 1}, {5, 1, 1.25f}, {5, 3, 1.75f},
+                                                 {5, 4, 2}, {5, 5, 2},     {1, 3, 1}};
     for (const auto& [count, place, pitch] : cases) {
         wall->PitchRangeCount = count;
         wall->WallInRow = place;

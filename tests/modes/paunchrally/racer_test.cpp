@@ -28,7 +28,8 @@ protected:
     }
 
     Ref<PaunchRallyCharacterController> Spawn(Vector3 at, int team = 0) {
-        const auto racer = Instantiate(Get<PaunchRallyCharacterController>("@paunchrally/racer"), at, Quaternion::Identity);
+        const auto racer =
+            Instantiate(Get<PaunchRallyCharacterController>("@paunchrally/racer"), at, Quaternion::Identity);
         racer->Team = team;
         return racer;
     }

@@ -65,7 +65,8 @@ TEST_F(PaunchRallyScreens, ARaceButtonUsesAnOwnedItemAndAVideoWinsOneToUseAtOnce
     EXPECT_EQ(Channel->TakeCommands().size(), 0u);
     EXPECT_EQ(Store::ChickenAmountValue(), 0);
     EXPECT_FLOAT_EQ(Player()->CurrentFatAmount(), 0.1f);
-    EXPECT_EQ(Get<UIBoardCastPanelCtrl>("/Hud/Broadcast")->contentText->GetText(), UIBoardCastPanelCtrl::ChickenBoardCastContent);
+    EXPECT_EQ(Get<UIBoardCastPanelCtrl>("/Hud/Broadcast")->contentText->GetText(),
+              UIBoardCastPanelCtrl::ChickenBoardCastContent);
 
     Click("/Hud/Chicken");
     FinishVideo();
@@ -136,7 +137,8 @@ TEST_F(PaunchRallyScreens, ABoostForAVideoResumesAtOnceAndWaitsForThePlayer) {
     EXPECT_EQ(Time::Scale(), 1);
     FinishVideo();
     EXPECT_TRUE(MainPlayerMark::Instance()->IsSpeedBuffRunning());
-    EXPECT_EQ(Get<UIBoardCastPanelCtrl>("/Hud/Broadcast")->contentText->GetText(), UIBoardCastPanelCtrl::SpeedBoardCastContent);
+    EXPECT_EQ(Get<UIBoardCastPanelCtrl>("/Hud/Broadcast")->contentText->GetText(),
+              UIBoardCastPanelCtrl::SpeedBoardCastContent);
 
     // A racer that fell meanwhile gets no boost.
     Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
@@ -181,8 +183,8 @@ TEST_F(PaunchRallyScreens, TheWinPaysAHundredOrThreeHundredForAVideo) {
         bool hasHiddenVideo;
         int paid;
     };
-    const Case cases[] = {{false, false, false, 100}, {true, true, false, 300}, {true, false, false, 100},
-                          {false, false, true, 300}};
+    const Case cases[] = {
+        {false, false, false, 100}, {true, true, false, 300}, {true, false, false, 100}, {false, false, true, 300}};
     for (const Case& c : cases) {
         Store::SetCurrentMoneyValue(0);
         Finish(true);
