@@ -14,7 +14,8 @@ Ref<NavMeshData> BakeYard() {
         for (int column = 0; column < 9; ++column) {
             const Vector3 at{static_cast<float>(column * 6 - 24), 1, static_cast<float>(row * 6 - 24)};
             objects += Format(R"(, {{"position": [{0}, {1}, {2}], "scale": [2, 2, 2],
-                "components": [{{"class": "MeshFilter", "Mesh": "@common/meshes/box"}}]}})", at.x, at.y, at.z);
+                "components": [{{"class": "MeshFilter", "Mesh": "@common/meshes/box"}}]}})",
+                              at.x, at.y, at.z);
         }
     }
     const auto yard = Load(objects + "]}");

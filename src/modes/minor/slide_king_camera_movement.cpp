@@ -6,8 +6,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 ENGINE_DESCRIBE(SlideKingCameraMovement, ObjectToFollow, _distance, _focusCentering, _focusRadius, _rotationSpeed,
-                _minVerticalAngle, _maxVerticalAngle, _alignSmoothRange, _focusPoint, _previousFocusPoint,
-                _orbitAngles, _heightModifier)
+                _minVerticalAngle, _maxVerticalAngle, _alignSmoothRange, _focusPoint, _previousFocusPoint, _orbitAngles,
+                _heightModifier)
 
 namespace {
 

@@ -8,8 +8,8 @@ namespace vantric {
 using engine::Input;
 using engine::Key;
 
-ENGINE_DESCRIBE(DriftMovementBehaviour, ENGINE_PROPERTY("ExternalInputDirection", ExternalInputDirection,
-                                                        SetExternalInputDirection),
+ENGINE_DESCRIBE(DriftMovementBehaviour,
+                ENGINE_PROPERTY("ExternalInputDirection", ExternalInputDirection, SetExternalInputDirection),
                 ENGINE_OWN(MyRigidbody), ENGINE_OWN(MyTransform), Speed, Steering)
 ENGINE_DESCRIBE(SlideKingInput, Car, PointerSteeringRange)
 

@@ -23,7 +23,8 @@ void GenericGridLevelController::Setup() {
 }
 
 int GenericGridLevelController::FindMaxGridHeight() const {
-    return LongestLaneLength(LevelManager::Instance()->CurrentLevelDataAs<LevelDataSerializable_GenericRunnerLanes>()->Data);
+    return LongestLaneLength(
+        LevelManager::Instance()->CurrentLevelDataAs<LevelDataSerializable_GenericRunnerLanes>()->Data);
 }
 
 std::vector<Ref<GridElementBase>> GenericGridLevelController::FindAllTilesOfType(const std::string& elementID) const {

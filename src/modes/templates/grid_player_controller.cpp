@@ -9,9 +9,8 @@ using engine::Vector3;
 
 ENGINE_DESCRIBE(GenericGridPlayerController, OnStateChanged, ENGINE_PROPERTY("CanMove", CanMove, SetCanMove),
                 ENGINE_PROPERTY("CurrentPlayerState", CurrentPlayerState, SetCurrentPlayerState),
-                PlayerCurrentCoordinates, Setup, Unsetup, ResetTempValues, OnSwipeCallback,
-                InteractWithElementsOnWay, MovementFinishCallback, ENGINE_OWN(_movementController), _obstacleLayer,
-                _maxMovementDistance)
+                PlayerCurrentCoordinates, Setup, Unsetup, ResetTempValues, OnSwipeCallback, InteractWithElementsOnWay,
+                MovementFinishCallback, ENGINE_OWN(_movementController), _obstacleLayer, _maxMovementDistance)
 
 void GenericGridPlayerController::SetCurrentPlayerState(GridPlayerStateEnum state) {
     if (state == _currentPlayerState) return;
@@ -25,7 +24,8 @@ void GenericGridPlayerController::Setup(Vector2Int elementCordinate) {
     _playerCurrentCoordinates = elementCordinate;
     _elementsOnWay.clear();
     SetCurrentPlayerState(GridPlayerStateEnum::Idle);
-    SwipeGestureRecognizer::Instance()->OnSwipeCompleted.AddListener(this, &GenericGridPlayerController::OnSwipeCallback);
+    SwipeGestureRecognizer::Instance()->OnSwipeCompleted.AddListener(this,
+                                                                     &GenericGridPlayerController::OnSwipeCallback);
     _movementController->OnMovementStart.AddListener(this, &GenericGridPlayerController::InteractWithElementsOnWay);
     _movementController->OnMovementFinish.AddListener(this, &GenericGridPlayerController::MovementFinishCallback);
     _movementController->OnMovementFinish.AddListener(this, &GenericGridPlayerController::ResetTempValues);

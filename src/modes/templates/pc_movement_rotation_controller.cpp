@@ -49,7 +49,9 @@ Vector3 PCMovementRotationController::Velocity(Vector3 input) {
         return input * MainSpeed;
     }
     _totalShiftTime += engine::Time::Delta();
-    const auto boosted = [this](float axis) { return engine::Clamp(axis * _totalShiftTime * ShiftAdd, -MaxShift, MaxShift); };
+    const auto boosted = [this](float axis) {
+        return engine::Clamp(axis * _totalShiftTime * ShiftAdd, -MaxShift, MaxShift);
+    };
     return {boosted(input.x), boosted(input.y), boosted(input.z)};
 }
 

@@ -10,8 +10,8 @@ using engine::Ref;
 using engine::SceneObject;
 
 ENGINE_DESCRIBE(SpawnerGameplayBehaviour, Template, UseTemplateList, UseRandomTemplateListSampling, TemplateList,
-                SpawnTransform, SpawnInitialDelay, SpawnPeriod, SpawnTransformParent, OnSpawn, AutoClean,
-                AutoCleanEach, InstanceList, Setup, Stop, Unsetup, Despawn)
+                SpawnTransform, SpawnInitialDelay, SpawnPeriod, SpawnTransformParent, OnSpawn, AutoClean, AutoCleanEach,
+                InstanceList, Setup, Stop, Unsetup, Despawn)
 ENGINE_DESCRIBE(TriggerEnterDespawner)
 ENGINE_DESCRIBE(DespawnableObject, OnDespawn, ExecuteDespawn)
 
@@ -36,7 +36,8 @@ engine::Routine SpawnerGameplayBehaviour::SpawnCRT() {
     if (initialDelay > 0) co_await engine::Seconds(initialDelay);
     while (true) {
         const Ref<engine::Transform> at = SpawnTransform;
-        const auto spawned = engine::Instantiate(ChooseTemplate(), at->Position(), at->Rotation(), SpawnTransformParent);
+        const auto spawned =
+            engine::Instantiate(ChooseTemplate(), at->Position(), at->Rotation(), SpawnTransformParent);
         if (const auto despawnable = spawned->GetComponent<IDespawnable>()) {
             despawnable->Setup({this, &SpawnerGameplayBehaviour::Despawn});
         }
@@ -50,7 +51,8 @@ engine::Routine SpawnerGameplayBehaviour::SpawnCRT() {
 Ref<SceneObject> SpawnerGameplayBehaviour::ChooseTemplate() {
     if (!UseTemplateList) return Template;
     if (TemplateList.empty()) throw engine::Error("the template list is empty");
-    if (UseRandomTemplateListSampling) return TemplateList[engine::Random::Range(0, static_cast<int>(TemplateList.size()))];
+    if (UseRandomTemplateListSampling)
+        return TemplateList[engine::Random::Range(0, static_cast<int>(TemplateList.size()))];
     if (_indices.empty()) {
         for (int i = 0; i < std::ssize(TemplateList); ++i) _indices.push_back(i);
     }

@@ -23,7 +23,8 @@ protected:
              "BlocksToOverride": [{"GridElementComponent": "./Tail", "ElementCordinateOffset": [0, 1]}]}],
             "children": [{"name": "Tail", "position": [0, 0, 4], "components": [
               {"class": "GridInteractElement", "GridElementTypeID": "Tail"}]}]})");
-        LoadGame(R"({"name": "Swipes", "components": [{"class": "SwipeGestureRecognizer"}]},
+        LoadGame(
+            R"({"name": "Swipes", "components": [{"class": "SwipeGestureRecognizer"}]},
             {"name": "Level", "components": [
               {"class": "GenericGridLevelController", "LevelRootTransform": ".", "UseCheckIDSettings": true,
                "LevelPieceList": [{"ID": "#", "Template": "@test/wall"}, {"ID": "o", "Template": "@test/tile"},
@@ -33,8 +34,8 @@ protected:
               {"class": "GenericGridMovementController"},
               {"class": "GenericGridPlayerController", "_obstacleLayer": ["Obstacle"]}]},
             {"name": "Starter", "components": [{"class": "GridPlayerStarter", "Player": "/Player"}]})",
-                 R"({"LevelData": [{"class": "LevelDataSO_GenericRunnerLanes", "LevelDataSerializable": {"LevelDataAreaString": ")" + text +
-                     R"("}}]})");
+            R"({"LevelData": [{"class": "LevelDataSO_GenericRunnerLanes", "LevelDataSerializable": {"LevelDataAreaString": ")" +
+                text + R"("}}]})");
         StartLevel();
     }
 

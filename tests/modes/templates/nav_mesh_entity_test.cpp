@@ -22,13 +22,15 @@ protected:
     /// A walker at `at`, with every event noted in `told` by its name.
     Ref<NavMeshEntityController> Walker(Vector3 at, const std::string& fields = {}) {
         const auto walker = Load(R"({"name": "Walker", "components": [{"class": "Rigidbody", "IsKinematic": true},
-            {"class": "NavMeshAgent", "Speed": 4}, {"class": "NavMeshEntityController")" + fields + "}]}");
+            {"class": "NavMeshAgent", "Speed": 4}, {"class": "NavMeshEntityController")" +
+                                 fields + "}]}");
         walker->GetTransform().SetPosition(at);
         auto entity = walker->GetComponent<NavMeshEntityController>();
-        const std::pair<SceneEvent<>*, std::string> events[] = {
-            {&entity->OnStartNavigation, "start"},   {&entity->OnStartNavigationFailed, "failed"},
-            {&entity->OnReachDestinationPosition, "position"}, {&entity->OnReachDestinationRotation, "rotation"},
-            {&entity->OnStop, "stop"}};
+        const std::pair<SceneEvent<>*, std::string> events[] = {{&entity->OnStartNavigation, "start"},
+                                                                {&entity->OnStartNavigationFailed, "failed"},
+                                                                {&entity->OnReachDestinationPosition, "position"},
+                                                                {&entity->OnReachDestinationRotation, "rotation"},
+                                                                {&entity->OnStop, "stop"}};
         for (const auto& [event, name] : events) {
             event->AddListener([this, name] { told.push_back(name); });
         }

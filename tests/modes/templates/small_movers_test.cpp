@@ -15,7 +15,8 @@ TEST_F(SmallMovers, TheAxisMoverWrapsAtTheUpperLimitOnly) {
     const std::tuple<float, float, float> cases[] = {{7.99f, 2, -7.82f}, {-7.99f, -2, -8.09f}, {0, 2, 0.1f}};
     for (const auto& [from, speed, to] : cases) {
         const auto mover = Load(R"({"name": "Mover", "position": [0, 3, 5], "components": [{"class": "Rigidbody2D"},
-            {"class": "Movement2DAxisStraightWrap"}]})")->GetComponent<Movement2DAxisStraightWrap>();
+            {"class": "Movement2DAxisStraightWrap"}]})")
+                               ->GetComponent<Movement2DAxisStraightWrap>();
         EXPECT_THAT(mover->InitialPosition, IsNear({0, 3, 0}));
         mover->RB->SetPosition({from, 3});
         mover->Speed = speed;

@@ -12,8 +12,8 @@ class Spawners : public SceneTest {
 protected:
     Spawners() {
         for (const std::string name : {"a", "b", "c"}) {
-            WriteContent("test/" + name + ".json", R"({"name": ")" + name +
-                                                       R"(", "components": [{"class": "DespawnableObject"}]})");
+            WriteContent("test/" + name + ".json",
+                         R"({"name": ")" + name + R"(", "components": [{"class": "DespawnableObject"}]})");
         }
         Load(R"({"name": "Spot", "position": [1, 2, 3]})");
     }

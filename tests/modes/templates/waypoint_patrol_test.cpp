@@ -14,8 +14,9 @@ TEST_F(Waypoints, NamesGiveNumbersAndUsersGoRoundInOrder) {
     const std::pair<std::string, int> names[] = {{"Waypoint (12)", 12}, {"w1p2", 12}, {"3", 3}};
     for (const auto& [name, index] : names) EXPECT_EQ(WaypointPositionController::GetIndexFromObjectName(name), index);
     EXPECT_EQ(WaypointPositionController::GetIndexFromObjectName("Gate"), 0);
-    EXPECT_EQ(Logged(R"~(Waypoint object Gate name must contain number! Example: "Gate (1)", "Gate1", "name_1", "1Gate". )~"),
-              1);
+    EXPECT_EQ(
+        Logged(R"~(Waypoint object Gate name must contain number! Example: "Gate (1)", "Gate1", "name_1", "1Gate". )~"),
+        1);
 
     Load(R"~({"name": "Route", "components": [{"class": "WaypointController"}], "children": [
         {"name": "Waypoint (1)", "components": [{"class": "WaypointPositionController"}],
@@ -42,8 +43,10 @@ TEST_F(Waypoints, NamesGiveNumbersAndUsersGoRoundInOrder) {
 class Patrols : public GameTest {
 protected:
     Ref<Transform> Patrol(const std::string& fields) {
-        LoadGame(R"({"name": "Guard", "position": [10, 0, 0], "components": [{"class": "Rigidbody", "IsKinematic": true},
-            {"class": "LocalRightPatrolMovementController")" + fields + "}]}");
+        LoadGame(
+            R"({"name": "Guard", "position": [10, 0, 0], "components": [{"class": "Rigidbody", "IsKinematic": true},
+            {"class": "LocalRightPatrolMovementController")" +
+            fields + "}]}");
         return Get<Transform>("/Guard");
     }
 };
