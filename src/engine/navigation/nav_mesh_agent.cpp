@@ -101,7 +101,8 @@ void NavMeshAgent::Walk(float seconds) {
     // Braking so as to stand still at the stopping distance: v² = 2·a·s.
     const float braking = std::sqrt(2 * std::max(Acceleration, 0.0f) * std::max(remaining - StoppingDistance, 0.0f));
     const float wanted = remaining <= StoppingDistance ? 0 : std::min(Speed, braking);
-    const float speed = MoveTowards(_velocity.Length(), wanted, Acceleration * seconds);
+    // A negative speed or acceleration from data would walk the agent backwards off its path.
+    const float speed = std::max(MoveTowards(_velocity.Length(), wanted, Acceleration * seconds), 0.0f);
     const Vector3 to = WalkAlong(from, speed * seconds);
     const Vector3 heading = (_path.Corners()[_nextCorner] - to).Normalized();
     _velocity = (heading == Vector3::Zero ? (to - from).Normalized() : heading) * speed;
