@@ -41,6 +41,8 @@ ENGINE_DESCRIBE(UIOtherRankPanelCtrl, trySpeedButton, giveUpButton, Reset, GiveU
 
 void UIBoardCastPanelCtrl::ShowBoardCast(ItemAtbType item) {
     Group()->SetAlpha(1);
+    // A kind that data made up has no message.
+    if (item != ItemAtbType::Chicken && item != ItemAtbType::Speed) return;
     ShowContentToText(std::string(item == ItemAtbType::Speed ? SpeedBoardCastContent : ChickenBoardCastContent));
     durationTime = ShowDuration;
     if (!IsRoutineRunning("ShowCRT")) StartRoutine("ShowCRT", ShowCRT());
