@@ -139,5 +139,30 @@ TEST_F(Races, ARivalAloneGathersPunchesThroughAndReachesTheGoal) {
     EXPECT_GT(fatBeforePunch, requiredFat);
 }
 
+TEST_F(Races, ARivalGoesForTheWallOnlyWithMoreFatThanItNeeds) {
+    Get("/Hud/Tutorial")->SetActive(false);
+    for (const float extra : {0.0f, 0.05f}) {
+        Manager().GoToSetup();
+        const auto rival = RacerOf(1);
+        const auto wall = Level().Platforms[0]->Bridges[1]->Walls[0];
+        rival->ChangeFat(wall->RequiredFat + extra);
+        Step();
+        const auto brain = rival->GetComponent<PaunchRallyAiController>();
+        EXPECT_EQ(static_cast<bool>(brain->CurrentTargetPickup()), extra == 0);
+        EXPECT_EQ(brain->TargetObstacle(), wall);
+        Manager().GoToMenu();
+    }
+}
+
+TEST_F(Races, ARivalWithoutABridgeStandsStill) {
+    Get("/Hud/Tutorial")->SetActive(false);
+    Manager().GoToSetup();
+    const auto rival = RacerOf(2);
+    rival->Team = 5;
+    StepSeconds(0.5f);
+    EXPECT_EQ(rival->TargetDirection(), Vector3::Zero);
+    EXPECT_THAT(rival->GetComponent<PaunchRallyAiController>()->CurrentPath().Corners(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace test
