@@ -1,3 +1,4 @@
+#include "core/flow/tutorial_manager.h"
 #include "engine/device/store.h"
 #include "engine/scene/scenes.h"
 #include "publishing/bridges/ab_testing.h"
@@ -75,6 +76,43 @@ TEST_F(PublisherBridges, ALossGoesStraightOnUnlessAnInterstitialFollowsOrAnother
     EXPECT_EQ(starts.Count(), 4);
 }
 
+TEST_F(PublisherBridges, TheTutorialHidesTheVideoButtonsAndGoesStraightOnFromEitherResult) {
+    LoadBridges(R"(, {"class": "TutorialManager"})");
+    Load(R"({"name": "Video", "components": [{"class": "RectTransform"}, {"class": "Image"}, {"class": "Button"}]})");
+    Ads().RewardVideoButtonsList = {Get<engine::Button>("/Video")};
+    Ads().ShouldShowInterstitial = true;
+    StartLevel();
+    ASSERT_TRUE(TutorialManager::IsTutorialLevel());
+
+    Manager().GameOver();
+    EXPECT_FALSE(Get("/Video")->IsActiveSelf());
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(Manager().IsInGameplay());
+    Manager().GameWon();
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(Manager().IsInGameplay());
+
+    // Out of the tutorial a won level is left to the game, and a lost one shows its buttons.
+    ASSERT_FALSE(TutorialManager::IsTutorialLevel());
+    Manager().GameWon();
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(GameLogic::IsIn<GameStatePostOver>());
+    Step(2);
+    Manager().GameOver();
+    EXPECT_TRUE(Get("/Video")->IsActiveSelf());
+}
+
+TEST_F(PublisherBridges, AnInterstitialIsDueEveryThirdGame) {
+    LoadBridges();
+    Step();
+    std::vector<int> games;
+    for (int call = 0; call < 4; ++call) {
+        Ads().CheckInterstitial();
+        games.push_back(Ads().CurrentGames);
+    }
+    EXPECT_THAT(games, ElementsAre(1, 2, 0, 1));
+}
+
 TEST_F(PublisherBridges, AFinishedVideoIsRoutedByItsIntent) {
     LoadBridges();
     StartLevel();
@@ -128,6 +166,16 @@ TEST_F(PublisherBridges, TheSavedCohortBeatsTheOverrideAndIsSetUpOnce) {
     cohorts->OverrideSavedCohortIndexValue = 2;
     Step(2);
     EXPECT_EQ(Logged("SetInterstitialAdsDisplayConditions to (60,30,5)"), 1);
+}
+
+TEST_F(PublisherBridges, AnUnknownCohortFallsBackToTheFirstEntryAndAnInactiveSkipButtonIsLeftAlone) {
+    LoadSkipButton(R"([{"CustomAbTestingBehaviourList": ["."]}, {}])");
+    VantricPlinketCohortManager::Instance()->OverrideSavedCohortIndexValue = 3;
+    Get("/Skip")->SetActive(false);
+    Step();
+    EXPECT_EQ(Logged("Invalid data index 3 count 2"), 1);
+    EXPECT_EQ(Logged("SetInterstitialAdsDisplayConditions"), 1);
+    EXPECT_EQ(Get<GameplayRVPlacementManager>("/Skip")->LastWatchedDateTimeString, "") << "was set up";
 }
 
 TEST_F(PublisherBridges, ResultsAreReportedAndPromotedButLeavingIsNot) {
