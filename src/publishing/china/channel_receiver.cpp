@@ -1,5 +1,7 @@
 #include "publishing/china/channel_receiver.h"
 
+#include <mutex>
+
 #include "engine/reflect/json.h"
 #include "publishing/china/channel_client.h"
 
@@ -59,6 +61,9 @@ auto AfterLogging(const char* line, engine::Listener<> callback) {
 ENGINE_DESCRIBE(ChannelReceiver, IsLogin, IsShowLogin, Instance, recieveMessageFromAndroid)
 
 engine::Ref<ChannelReceiver> ChannelReceiver::Instance() {
+    // Two receivers would split the login state between them.
+    static std::mutex creation;
+    const std::scoped_lock lock(creation);
     if (_instance) return _instance;
     engine::Ref<engine::SceneObject> object = engine::FindNamed(ChannelReceiverName);
     if (!object) {
