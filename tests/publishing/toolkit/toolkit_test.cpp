@@ -110,6 +110,13 @@ TEST_F(PortToolkit, WindowsAreSortedPausedAndClosedFromTheTop) {
     EXPECT_TRUE(!windows[0]->IsUIOpen() && windows[2]->IsUIOpen());
     stack->CloseAll({windows[2]});
     EXPECT_EQ(stack->WindowsCount(), 1);
+
+    // Opening an open window stacks it again, and closing it takes every entry away.
+    windows[2]->PauseDisplay(false);
+    windows[2]->OpenWindow();
+    EXPECT_EQ(stack->WindowsCount(), 2);
+    windows[2]->CloseWindow();
+    EXPECT_EQ(stack->WindowsCount(), 0);
 }
 
 TEST_F(PortToolkit, TheClockWritesTimesAndDatesInEachSystem) {
