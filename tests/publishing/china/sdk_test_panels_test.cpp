@@ -26,7 +26,7 @@ TEST_F(SdkTestPanels, AnArchiveComesBackAsSavedAndABadReplyIsAnError) {
         vantric::IChannelActivity::PostResult(vantric::FromAndroid::GameArchive, reply);
     }
     Step();
-    EXPECT_EQ(Logged("The archive reply cannot be read"), 3);
+    EXPECT_EQ(Logged("存档回复无法读取") + Logged("The archive reply cannot be read"), 3 + 3);
 }
 
 TEST_F(SdkTestPanels, PaymentsAndGiftsCountCoinsAndConfirmDelivery) {
