@@ -158,6 +158,29 @@ TEST_F(PublisherBridges, TheSkipButtonShowsShakesAndRemembersAWatchInLocalTime) 
     EXPECT_FALSE(Skip().AreObstaclesDisabledByLastWatch());
 }
 
+TEST_F(PublisherBridges, APauseCancelsTheWaitAndOnlyAWatchedSkipVideoHidesTheButton) {
+    LoadSkipButton("[{}]");
+    StartLevel();
+    const auto isShown = [&] { return Skip().SkipCanvas->IsEnabled(); };
+    Skip().OnGameSetupBeforeCarving();
+    StepSeconds(0.5f);
+    PauseGame();
+    StepSeconds(1);
+    ResumeGame();
+    StepSeconds(2);
+    EXPECT_FALSE(isShown());
+
+    Skip().OnGameSetupBeforeCarving();
+    StepSeconds(1.1f);
+    ASSERT_TRUE(isShown());
+    Ads().ShowRewardVideoFor(VideoIntentType::GameOverForceNext);
+    Ads().OnRewardVideoCompletedCallback(true);
+    Ads().ShowRewardVideoFor(VideoIntentType::NoRings);
+    Ads().OnRewardVideoCompletedCallback(false);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(Logged("until end = False") + Logged("Game not in state GameStateGameOver"), 2);
+}
+
 TEST_F(PublisherBridges, TheSavedCohortBeatsTheOverrideAndIsSetUpOnce) {
     LoadSkipButton(R"([{}, {}, {"CustomAbTestingBehaviourList": ["."]}])");
     const auto cohorts = VantricPlinketCohortManager::Instance();
