@@ -10,6 +10,11 @@ public:
     /// Degrees anticlockwise about the world's Z axis, in [0, 360).
     float Rotation() const { return GetTransform().Euler().z; }
     void MoveRotation(float degrees);
+    /// In the x-y plane; the transform's z stays.
+    Vector2 Position() const { return GetTransform().Position().XY(); }
+    void SetPosition(Vector2 position);
+    /// The body is kinematic, so a move is a jump as well.
+    void MovePosition(Vector2 position) { SetPosition(position); }
 
     ENGINE_CLASS(Rigidbody2D, BuiltInComponent)
 };
