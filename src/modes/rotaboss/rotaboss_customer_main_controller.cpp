@@ -9,7 +9,8 @@ using StateType = RotaBossCustomerController::StateType;
 
 ENGINE_DESCRIBE(RotaBossCustomerMainController, _customerTemplate, _unsatisfiedCustomerCountToGameOver,
                 CurrentUnsatisfiedCustomerCount, Customers, Setup, Stop, Unsetup)
-ENGINE_DESCRIBE(RotaBossCustomerAnimationController, _customerController, _animationController)
+ENGINE_DESCRIBE(RotaBossCustomerAnimationController, ENGINE_OWN(_customerController),
+                ENGINE_OWN_OR_CHILD(_animationController))
 
 void RotaBossCustomerMainController::Setup() {
     // Each level counts its own unsatisfied customers.

@@ -8,7 +8,7 @@ namespace vantric {
 
 using StateType = RotaBossTaskController::StateType;
 
-ENGINE_DESCRIBE(RotaBossTaskController, _category, _transform, _radiusTrigger, _customerTransform, _offsetPerCustomer,
+ENGINE_DESCRIBE(RotaBossTaskController, _category, ENGINE_OWN(_transform), _radiusTrigger, _customerTransform, _offsetPerCustomer,
                 _executionAnimation, _initialState, _staminaCost, _isPermanentTask, _selfActivateWhileHasCustomers,
                 _timeToComplete, _timeToFail, _visibleCompletedFailedTime, OnTimeToFailFactorChanged,
                 OnTimeToCompleteFactorChanged, OnHasWorkerChanged, OnIsWorkingChanged, OnHasCustomersChanged,

@@ -4,11 +4,11 @@ namespace vantric {
 
 using StateType = RotaBossTaskController::StateType;
 
-ENGINE_DESCRIBE(RotaBossTaskView, _taskController, _failFillImage, _completedFillImage, _activeExpiringCanvas,
+ENGINE_DESCRIBE(RotaBossTaskView, ENGINE_OWN_OR_CHILD(_taskController), _failFillImage, _completedFillImage, _activeExpiringCanvas,
                 _activeWorkingCanvas, _failedCanvas, _completedCanvas, OnActivate)
-ENGINE_DESCRIBE(RotaBossWorkerView, _statEntityController, _fillImage, _colorImage, _staminaStatName, _staminaGradient)
+ENGINE_DESCRIBE(RotaBossWorkerView, ENGINE_OWN(_statEntityController), _fillImage, _colorImage, _staminaStatName, _staminaGradient)
 ENGINE_DESCRIBE(RotaBossCustomerView::SatisfactionViewData, Sprite, PercentageThreshold)
-ENGINE_DESCRIBE(RotaBossCustomerView, _dataList, _statController, _satisfactionStatID, _image)
+ENGINE_DESCRIBE(RotaBossCustomerView, _dataList, ENGINE_OWN(_statController), _satisfactionStatID, _image)
 ENGINE_DESCRIBE(RotaBossGlobalProgressView, _taskController, _canvas, _slider, _text, Setup, Unsetup)
 
 namespace {
