@@ -10,11 +10,11 @@ namespace vantric {
 using StateType = RotaBossCustomerController::StateType;
 
 ENGINE_DESCRIBE(RotaBossCustomerController::StringFloatData, String, Float)
-ENGINE_DESCRIBE(RotaBossCustomerController, ENGINE_OWN(_statEntity), ENGINE_OWN(_navMeshEntityController), _waitTimePerActivityDestinationList,
-                _waitTimePerActivityDefault, _satisfactionStatID, _queueingTaskCategoryIDList,
-                _temporaryRandomChanceToChangeSatisfactionRateWhileWaiting, _randomSatisfactionRatePercentageList,
-                OnUnsatified, OnLeft, CurrentState, CurrentTask, CurrentActivityIndex, GetWaitTimePerActivity,
-                SetActivityList, Initialize, ChangeState, Stop)
+ENGINE_DESCRIBE(RotaBossCustomerController, ENGINE_OWN(_statEntity), ENGINE_OWN(_navMeshEntityController),
+                _waitTimePerActivityDestinationList, _waitTimePerActivityDefault, _satisfactionStatID,
+                _queueingTaskCategoryIDList, _temporaryRandomChanceToChangeSatisfactionRateWhileWaiting,
+                _randomSatisfactionRatePercentageList, OnUnsatified, OnLeft, CurrentState, CurrentTask,
+                CurrentActivityIndex, GetWaitTimePerActivity, SetActivityList, Initialize, ChangeState, Stop)
 
 namespace {
 

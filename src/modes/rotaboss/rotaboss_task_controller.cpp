@@ -8,15 +8,16 @@ namespace vantric {
 
 using StateType = RotaBossTaskController::StateType;
 
-ENGINE_DESCRIBE(RotaBossTaskController, _category, ENGINE_OWN(_transform), _radiusTrigger, _customerTransform, _offsetPerCustomer,
-                _executionAnimation, _initialState, _staminaCost, _isPermanentTask, _selfActivateWhileHasCustomers,
-                _timeToComplete, _timeToFail, _visibleCompletedFailedTime, OnTimeToFailFactorChanged,
-                OnTimeToCompleteFactorChanged, OnHasWorkerChanged, OnIsWorkingChanged, OnHasCustomersChanged,
-                OnCustomersReduced, OnTaskFailed, OnTaskCompleted, OnActivate, Category, Transform, CustomerTransform,
-                ExecutionAnimation, StaminaCost, IsPermanentTask, CurrentState, CurrentTimeToFailFactor,
-                CurrentTimeToCompleteFactor, IsActive, HasWorker, IsWorking, HasCustomers, CustomerCount,
-                IsScheduledTaskRunning, SetHasWorker, SetIsWorking, OffsetCustomerArrivingCount, GetPositionForIndex,
-                GetPositionForNextCustomer, Activate, ActivateScheduled, ResetProgress, Abort, ChangeState)
+ENGINE_DESCRIBE(RotaBossTaskController, _category, ENGINE_OWN(_transform), _radiusTrigger, _customerTransform,
+                _offsetPerCustomer, _executionAnimation, _initialState, _staminaCost, _isPermanentTask,
+                _selfActivateWhileHasCustomers, _timeToComplete, _timeToFail, _visibleCompletedFailedTime,
+                OnTimeToFailFactorChanged, OnTimeToCompleteFactorChanged, OnHasWorkerChanged, OnIsWorkingChanged,
+                OnHasCustomersChanged, OnCustomersReduced, OnTaskFailed, OnTaskCompleted, OnActivate, Category,
+                Transform, CustomerTransform, ExecutionAnimation, StaminaCost, IsPermanentTask, CurrentState,
+                CurrentTimeToFailFactor, CurrentTimeToCompleteFactor, IsActive, HasWorker, IsWorking, HasCustomers,
+                CustomerCount, IsScheduledTaskRunning, SetHasWorker, SetIsWorking, OffsetCustomerArrivingCount,
+                GetPositionForIndex, GetPositionForNextCustomer, Activate, ActivateScheduled, ResetProgress, Abort,
+                ChangeState)
 
 void RotaBossTaskController::BeforeFirstFrame() {
     if (_radiusTrigger) _radiusTrigger->SetEnabled(true);

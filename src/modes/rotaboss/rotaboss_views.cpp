@@ -4,9 +4,10 @@ namespace vantric {
 
 using StateType = RotaBossTaskController::StateType;
 
-ENGINE_DESCRIBE(RotaBossTaskView, ENGINE_OWN_OR_CHILD(_taskController), _failFillImage, _completedFillImage, _activeExpiringCanvas,
-                _activeWorkingCanvas, _failedCanvas, _completedCanvas, OnActivate)
-ENGINE_DESCRIBE(RotaBossWorkerView, ENGINE_OWN(_statEntityController), _fillImage, _colorImage, _staminaStatName, _staminaGradient)
+ENGINE_DESCRIBE(RotaBossTaskView, ENGINE_OWN_OR_CHILD(_taskController), _failFillImage, _completedFillImage,
+                _activeExpiringCanvas, _activeWorkingCanvas, _failedCanvas, _completedCanvas, OnActivate)
+ENGINE_DESCRIBE(RotaBossWorkerView, ENGINE_OWN(_statEntityController), _fillImage, _colorImage, _staminaStatName,
+                _staminaGradient)
 ENGINE_DESCRIBE(RotaBossCustomerView::SatisfactionViewData, Sprite, PercentageThreshold)
 ENGINE_DESCRIBE(RotaBossCustomerView, _dataList, ENGINE_OWN(_statController), _satisfactionStatID, _image)
 ENGINE_DESCRIBE(RotaBossGlobalProgressView, _taskController, _canvas, _slider, _text, Setup, Unsetup)

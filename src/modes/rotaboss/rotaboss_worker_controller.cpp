@@ -9,11 +9,11 @@ namespace vantric {
 using StateType = RotaBossWorkerController::StateType;
 
 ENGINE_DESCRIBE(RotaBossWorkerController, ENGINE_OWN(_myTransform), ENGINE_OWN(_staminaController),
-                ENGINE_OWN(_navMeshEntityController), ENGINE_OWN(_collider),
-                _staminaStatID, _staminaSpendSpeedStatID, _transformToOffsetInPickup, _pickUpYOffset,
-                _taskQuerySphereRadius, _taskQueryLayerMask, OnPickup, OnDrop, OnDropEarly, OnExhausted, OnLeft,
-                MyTransform, CurrentState, CanBePickedUp, CurrentTask, CurrentStamina, Initialize, ChangeState, PickUp,
-                MovePickUp, Drop, CheckForNearbyTasks, GoToDestination, Stop)
+                ENGINE_OWN(_navMeshEntityController), ENGINE_OWN(_collider), _staminaStatID, _staminaSpendSpeedStatID,
+                _transformToOffsetInPickup, _pickUpYOffset, _taskQuerySphereRadius, _taskQueryLayerMask, OnPickup,
+                OnDrop, OnDropEarly, OnExhausted, OnLeft, MyTransform, CurrentState, CanBePickedUp, CurrentTask,
+                CurrentStamina, Initialize, ChangeState, PickUp, MovePickUp, Drop, CheckForNearbyTasks, GoToDestination,
+                Stop)
 
 void RotaBossWorkerController::Initialize() {
     if (_didInitialize) return;

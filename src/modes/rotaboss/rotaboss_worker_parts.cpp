@@ -4,8 +4,10 @@ namespace vantric {
 
 using StateType = RotaBossWorkerController::StateType;
 
-ENGINE_DESCRIBE(RotaBossWorkerAnimationController, ENGINE_OWN(_workerController), ENGINE_OWN_OR_CHILD(_animationController))
-ENGINE_DESCRIBE(RotaBossWorkerTaskCategoryController, ENGINE_OWN(_workerController), OnStartedWorkingOnTask, OnStoppedWorkingOnTask)
+ENGINE_DESCRIBE(RotaBossWorkerAnimationController, ENGINE_OWN(_workerController),
+                ENGINE_OWN_OR_CHILD(_animationController))
+ENGINE_DESCRIBE(RotaBossWorkerTaskCategoryController, ENGINE_OWN(_workerController), OnStartedWorkingOnTask,
+                OnStoppedWorkingOnTask)
 
 void RotaBossWorkerAnimationController::WhenCreated() {
     _workerController->OnStateChanged.AddListener(this, &RotaBossWorkerAnimationController::OnStateChanged);

@@ -10,7 +10,8 @@ using CustomerState = RotaBossCustomerController::StateType;
 
 class RotaBossWorkers : public RotaBossTest {
 protected:
-    static std::shared_ptr<RotaBossStatEntityController::Stat> StatOf(engine::SceneMember& member, std::string_view id) {
+    static std::shared_ptr<RotaBossStatEntityController::Stat> StatOf(engine::SceneMember& member,
+                                                                      std::string_view id) {
         return member.GetComponent<RotaBossStatEntityController>()->GetStatByID(std::string(id));
     }
 };
@@ -226,7 +227,8 @@ TEST_F(RotaBossCustomers, EachUnsatisfiedCustomerCountsOnceAndTheThirdOfALevelLo
     const auto main = Get<RotaBossCustomerMainController>("/Mode");
     ASSERT_EQ(Customers().size(), 3u);
     const auto allWaiting = [] {
-        return std::ranges::all_of(Customers(), [](const auto& c) { return c->CurrentState() == CustomerState::Waiting; });
+        return std::ranges::all_of(Customers(),
+                                   [](const auto& c) { return c->CurrentState() == CustomerState::Waiting; });
     };
     ASSERT_TRUE(StepUntil(allWaiting, 300));
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,5 @@
-#include "modes/rotaboss/rotaboss_views.h"
 #include "modes/rotaboss/rotaboss_test.h"
+#include "modes/rotaboss/rotaboss_views.h"
 
 namespace test {
 namespace {
@@ -135,7 +135,7 @@ TEST_F(RotaBossTasks, TheLevelIsWonOnceWhenEveryCountedTaskIsDoneAndNothingCount
 
 TEST_F(RotaBossTasks, EachCustomerWhoLeavesASelfActivatingCounterUnservedFailsIt) {
     Play(Station("Till", "Cashier", 0, 0, R"(, "_selfActivateWhileHasCustomers": true, "_isPermanentTask": true)") +
-         R"(, {"name": "First", "active": false, "components": [{"class": "RotaBossCustomerController"}]},
+             R"(, {"name": "First", "active": false, "components": [{"class": "RotaBossCustomerController"}]},
               {"name": "Second", "active": false, "components": [{"class": "RotaBossCustomerController"}]})",
          R"([{"Category": "Later", "ActivationTime": 100}, {"Category": "Later", "ActivationTime": 100}])");
     const auto till = In("Till");
@@ -216,7 +216,8 @@ TEST_F(RotaBossTasks, TheProgressViewRoundsItsPercentageHalfToEven) {
     view->Setup();
     EXPECT_TRUE(Get<Canvas>("/Bar")->IsEnabled());
     EXPECT_EQ(Get<Text>("/Bar/Text")->GetText(), "0%");
-    const std::pair<float, std::string> cases[] = {{2 / 3.0f, "67%"}, {1 / 8.0f, "12%"}, {3 / 8.0f, "38%"}, {1, "100%"}};
+    const std::pair<float, std::string> cases[] = {
+        {2 / 3.0f, "67%"}, {1 / 8.0f, "12%"}, {3 / 8.0f, "38%"}, {1, "100%"}};
     for (const auto& [factor, text] : cases) {
         Get<RotaBossTaskMainController>("/Bar")->OnTaskCompletedFactorChanged.Invoke(factor);
         EXPECT_EQ(Get<Text>("/Bar/Text")->GetText(), text);

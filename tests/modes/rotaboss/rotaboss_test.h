@@ -29,21 +29,21 @@ protected:
     }
 
     static std::string WorkerAt(std::string_view name, float x, float z) {
-        return engine::Format(R"({{"name": "{0}", "template": "@test/worker", "position": [{1}, 0, {2}]}})", name, x, z);
+        return engine::Format(R"({{"name": "{0}", "template": "@test/worker", "position": [{1}, 0, {2}]}})", name, x,
+                              z);
     }
 
     /// Starts the first level of a store holding `objects`, with the two timetables as JSON lists. One frame has run.
     void Play(std::string_view objects, std::string_view tasks = "[]", std::string_view customers = "[]") {
         WriteTemplates();
-        WriteContent("test/store.json",
-                     engine::Format(R"({{"name": "Store", "components": [
+        WriteContent("test/store.json", engine::Format(R"({{"name": "Store", "components": [
             {{"class": "NavMeshDataModel", "NavMeshData": {{"class": "NavMeshData", "Source": "@test/ground"}}}},
             {{"class": "RotaBossLevelCameraData", "CameraOrthoSize": 10}},
             {{"class": "RotaBossLevelTaskData", "_taskDataList": {1}}},
             {{"class": "RotaBossLevelCustomerData", "_customerDataList": {2}}},
             {{"class": "RotaBossStoreContentController", "ExitTransform": "./Door"}}],
           "children": [{{"template": "@test/ground"}}, {{"name": "Door", "position": [0, 0, 8]}}{3}{0}]}})",
-                                    objects, tasks, customers, objects.empty() ? "" : ", "));
+                                                       objects, tasks, customers, objects.empty() ? "" : ", "));
         LoadGame(R"({"name": "Eye", "position": [0, 30, 0], "rotation": [90, 0, 0],
                      "components": [{"class": "Camera", "Orthographic": true}]},
             {"name": "Mode", "components": [
