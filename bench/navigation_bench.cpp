@@ -43,5 +43,12 @@ void NavigationBakeALevel(benchmark::State& state) {
 }
 BENCHMARK(NavigationBakeALevel)->Unit(benchmark::kMillisecond);
 
+void NavigationNearestPoint(benchmark::State& state) {
+    World world(DefaultOptions());
+    Navigation::AddData(BakeYard());
+    Measure(state, [&] { benchmark::DoNotOptimize(Navigation::SamplePosition({-28, 0.5f, -28}, 1)); });
+}
+BENCHMARK(NavigationNearestPoint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace bench

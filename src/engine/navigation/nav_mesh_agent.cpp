@@ -4,10 +4,10 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(NavMeshAgent, Speed, Acceleration, AngularSpeed, StoppingDistance, BaseOffset, UpdateRotation,
-                IsOnNavMesh, ENGINE_PROPERTY("IsStopped", IsStopped, SetIsStopped),
+ENGINE_DESCRIBE(NavMeshAgent, Speed, Acceleration, AngularSpeed, StoppingDistance, UpdateRotation, IsOnNavMesh,
+                ENGINE_PROPERTY("IsStopped", IsStopped, SetIsStopped),
                 ENGINE_PROPERTY("Velocity", Velocity, SetVelocity), RemainingDistance, HasPath, PathPending,
-                Destination, SetDestination, ResetPath, Warp)
+                SetDestination, ResetPath)
 
 namespace {
 
@@ -26,10 +26,6 @@ float NavMeshAgent::RemainingDistance() const {
     float distance = Distance(Feet(), corners[_nextCorner]);
     for (size_t i = _nextCorner + 1; i < corners.size(); ++i) distance += Distance(corners[i - 1], corners[i]);
     return distance;
-}
-
-Vector3 NavMeshAgent::Destination() const {
-    return _hasPath ? _path.Corners().back() : Feet();
 }
 
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
@@ -60,15 +56,6 @@ void NavMeshAgent::ResetPath() {
     _hasPath = false;
 }
 
-bool NavMeshAgent::Warp(Vector3 position) {
-    const auto hit = Navigation::SamplePosition(position, Navigation::SnapReachUpright);
-    if (!hit) return false;
-    ResetPath();
-    _velocity = Vector3::Zero;
-    GetTransform().SetPosition(hit->Position + Vector3::Up * BaseOffset);
-    return true;
-}
-
 void NavMeshAgent::WhenEnabled() {
     GetSystem<NavigationWorld>().Enlist(*this);
 }
@@ -76,10 +63,6 @@ void NavMeshAgent::WhenEnabled() {
 void NavMeshAgent::WhenDisabled() {
     if (auto* world = World::SystemIfMade<NavigationWorld>) world->Dismiss(*this);
     _velocity = Vector3::Zero;
-}
-
-Vector3 NavMeshAgent::Feet() const {
-    return GetTransform().Position() - Vector3::Up * BaseOffset;
 }
 
 void NavMeshAgent::Advance(float seconds) {
@@ -92,7 +75,7 @@ void NavMeshAgent::Brake(float seconds) {
     _velocity = MoveTowards(_velocity, Vector3::Zero, Acceleration * seconds);
     const Vector3 next = Feet() + _velocity * seconds;
     const auto hit = Navigation::SamplePosition(next, OnMeshReach);
-    GetTransform().SetPosition((hit ? hit->Position : next) + Vector3::Up * BaseOffset);
+    GetTransform().SetPosition((hit ? hit->Position : next));
 }
 
 void NavMeshAgent::Walk(float seconds) {
@@ -101,12 +84,13 @@ void NavMeshAgent::Walk(float seconds) {
     // Braking so as to stand still at the stopping distance: v² = 2·a·s.
     const float braking = std::sqrt(2 * std::max(Acceleration, 0.0f) * std::max(remaining - StoppingDistance, 0.0f));
     const float wanted = remaining <= StoppingDistance ? 0 : std::min(Speed, braking);
-    const float speed = MoveTowards(_velocity.Length(), wanted, Acceleration * seconds);
+    // A negative speed or acceleration from data would walk the agent backwards off its path.
+    const float speed = std::max(MoveTowards(_velocity.Length(), wanted, Acceleration * seconds), 0.0f);
     const Vector3 to = WalkAlong(from, speed * seconds);
     const Vector3 heading = (_path.Corners()[_nextCorner] - to).Normalized();
     _velocity = (heading == Vector3::Zero ? (to - from).Normalized() : heading) * speed;
     if (RemainingDistance() <= CornerReach) _velocity = Vector3::Zero;
-    GetTransform().SetPosition(to + Vector3::Up * BaseOffset);
+    GetTransform().SetPosition(to);
     if (UpdateRotation) TurnTowards(_velocity, seconds);
 }
 

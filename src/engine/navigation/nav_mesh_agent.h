@@ -17,8 +17,6 @@ public:
     float AngularSpeed = 120;
     /// It brakes so as to stand still this far before the end.
     float StoppingDistance = 0;
-    /// The height of the object's origin above the mesh.
-    float BaseOffset = 0;
     bool UpdateRotation = true;
 
     /// How far from the mesh the agent still counts as on it.
@@ -35,8 +33,6 @@ public:
     bool HasPath() const { return _hasPath; }
     /// Paths are found at once, so none is ever pending.
     bool PathPending() const { return false; }
-    /// The path's last corner, or where the agent stands.
-    Vector3 Destination() const;
     const NavMeshPath& CurrentPath() const { return _path; }
 
     /// From where the agent stands. Answers whether the way is complete.
@@ -46,8 +42,6 @@ public:
     /// Finds a way and takes it. Without a complete way the agent is left without a path.
     bool SetDestination(Vector3 target);
     void ResetPath();
-    /// Puts the agent on the mesh's nearest point within reach, without walking. Answers whether there was one.
-    bool Warp(Vector3 position);
 
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -55,7 +49,8 @@ public:
 private:
     friend class NavigationWorld;
 
-    Vector3 Feet() const;
+    /// The object's origin stands on the mesh.
+    Vector3 Feet() const { return GetTransform().Position(); }
     /// Walks `seconds` of the way.
     void Advance(float seconds);
     void Brake(float seconds);

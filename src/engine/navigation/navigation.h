@@ -19,7 +19,7 @@ struct NavMeshBuildSettings {
     /// A step up or down that a walker takes.
     float MaxClimb = 0.4f;
     float MaxSlope = 45;
-    float CellSize = 0.2f;
+    float CellSize = 0.25f;
     float CellHeight = 0.1f;
     /// The layers whose meshes are baked.
     LayerMask Layers = LayerMask::Everything;

@@ -7,6 +7,17 @@ namespace {
 
 using namespace engine;
 
+/// How near the path's corners come to the wall of the level, across.
+float ClosestToWall(const NavMeshPath& path) {
+    float closest = Infinity;
+    for (const Vector3 corner : path.Corners()) {
+        const float x = std::max(std::abs(corner.x) - 6, 0.0f);
+        const float z = std::max(std::abs(corner.z - 2) - 0.5f, 0.0f);
+        closest = std::min(closest, Vector2{x, z}.Length());
+    }
+    return closest;
+}
+
 class Navigation : public SceneTest {
 protected:
     Navigation() {
@@ -28,8 +39,8 @@ TEST_F(Navigation, PathsGoAroundWallsBetweenSnappedEnds) {
     ASSERT_GE(corners.size(), 3u);
     EXPECT_THAT(corners.front(), IsNear({0, 0, -5}, 0.25f));
     EXPECT_THAT(corners.back(), IsNear({0, 0, 8}, 0.25f));
-    // Round an end of the wall, which stands 6.5 units aside with the walker's radius.
-    EXPECT_NEAR(std::abs(corners[1].x), 6.5f, 0.3f);
+    // Round an end of the wall, keeping the walker's radius from it.
+    EXPECT_NEAR(ClosestToWall(path), 0.5f, 0.3f);
     EXPECT_GT(path.Length(), 13 + 6);
 
     const auto nearest = engine::Navigation::SamplePosition({3, 0.6f, -3}, 1);
@@ -79,7 +90,7 @@ TEST_F(Navigation, DataBakesFromItsSourceWhenFirstAdded) {
     EXPECT_TRUE(data->IsBaked());
     NavMeshPath path;
     ASSERT_TRUE(engine::Navigation::CalculatePath({0, 0, -5}, {0, 0, 8}, path));
-    EXPECT_NEAR(std::abs(path.Corners()[1].x), 7, 0.3f);
+    EXPECT_NEAR(ClosestToWall(path), 1, 0.3f);
 }
 
 class NavMeshAgents : public Navigation {

@@ -123,5 +123,19 @@ TEST_F(Grids, ASwipeWithNoObstacleInReachIsIgnored) {
     EXPECT_EQ(Player().CurrentPlayerState(), GridPlayerStateEnum::Idle);
 }
 
+TEST_F(Grids, AnyTextGivesALevelOrALoggedError) {
+    const std::string texts[] = {"#;S;#", "S", ";;;\\n\\n", "L;L;L", "#\\n#;#;#;S\\n", "S;_;_;o"};
+    for (const std::string& text : texts) {
+        LoadLevel(text);
+        for (const auto dir : {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Right, SwipeDirection::Left}) {
+            Player().OnSwipeCallback(dir);
+            StepSeconds(0.5f);
+        }
+        EXPECT_EQ(TheWorld().CaughtErrorCount(), 0) << text;
+        Logged("");
+        Restart();
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,7 +1,7 @@
 #include "modes/templates/nav_mesh_entity_parts.h"
 #include "modes/templates/nav_mesh_surface.h"
+#include "support/game_test.h"
 #include "support/navigation_level.h"
-#include "support/scene_test.h"
 
 namespace test {
 namespace {
@@ -112,6 +112,23 @@ TEST_F(NavMeshEntities, TheAgentRuleArrivesOnceAndThePathIsDrawn) {
     ASSERT_TRUE(StepUntil([&] { return told.back() == "position"; }, 600));
     StepSeconds(0.5f);
     EXPECT_EQ(std::ranges::count(told, "position"), 1);
+}
+
+using NavMeshSurfaces = GameTest;
+
+TEST_F(NavMeshSurfaces, TheCurrentLevelsTemplateBringsItsDataForTheLevelOnly) {
+    WriteContent("test/ground.json", NavigationLevel());
+    WriteContent("test/level.json", R"({"name": "Level", "components": [
+        {"class": "NavMeshDataModel", "NavMeshData": {"class": "NavMeshData", "Source": "@test/ground"}}]})");
+    LoadGame(R"({"name": "Surface", "components": [
+                 {"class": "NavMeshSurfaceGameplayBehaviour", "GetNavMeshDataFromCurrentLevelData": true}]})",
+             R"({"LevelData": [{"class": "LevelDataTemplateSO", "LevelData": {"Template": "@test/level"}}]})");
+    StartLevel();
+    NavMeshPath path;
+    EXPECT_TRUE(engine::Navigation::CalculatePath({0, 0, -5}, {0, 0, 8}, path));
+    Manager().GoToMenu();
+    Step();
+    EXPECT_FALSE(engine::Navigation::HasData());
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ LoadedNavMesh::LoadedNavMesh(int id, const std::vector<unsigned char>& tile)
 
 void NavigationWorld::Run(Phase phase) {
     if (phase != Phase::PhysicsStep) return;
-    const auto agents = _agents;
-    for (const auto& agent : agents) {
+    // A snapshot, kept in a member so that stepping allocates nothing once warm.
+    _stepping.assign(_agents.begin(), _agents.end());
+    for (const auto& agent : _stepping) {
         if (agent) agent->Advance(Time::Delta());
     }
 }

@@ -40,6 +40,7 @@ public:
 private:
     std::vector<std::unique_ptr<LoadedNavMesh>> _meshes;
     std::vector<Ref<NavMeshAgent>> _agents;
+    std::vector<Ref<NavMeshAgent>> _stepping;
     int _lastId = 0;
 };
 
