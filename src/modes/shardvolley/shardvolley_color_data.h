@@ -30,20 +30,10 @@ public:
     ENGINE_CLASS(ColorDataSO_ShardVolley, ColorDataBaseSO)
 };
 
-/// The record in which ShardVolley themes were first written. It converts to the present one.
-struct ColorData {
-    engine::Gradient BackgroundGradient;
-    ColorDataStandardShader CDSS_Ball;
-    ColorDataStandardShader CDSS_Cannon;
-    engine::Color CannonTopUnlitColor = engine::Color::White;
-    engine::Color FloorTrackColor = engine::Color::White;
-    ColorDataStandardShader CDSS_Glass;
-    ColorDataStandardShader CDSS_Ring;
-    engine::Color UIColor = engine::Color::White;
-    engine::Gradient BlinkMultiplyTextureGradient;
-
+/// The record in which ShardVolley themes were first written, with the same fields. It converts to the present one.
+struct ColorData : ColorData_ShardVolley {
     /// A present record that shares nothing with this one.
-    ColorData_ShardVolley DeepCopy() const;
+    ColorData_ShardVolley DeepCopy() const { return *this; }
 
     ENGINE_STRUCT(ColorData)
 };
