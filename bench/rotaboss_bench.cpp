@@ -60,7 +60,8 @@ void RotaBossSimulation(benchmark::State& state) {
         const auto [times, isWon] = PlaySecondShift();
         state.counters["frames"] = static_cast<double>(times.size());
         state.counters["won"] = isWon ? 1 : 0;
-        state.counters["mean_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+        state.counters["mean_ms"] =
+            std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
         state.counters["max_ms"] = times.back();
     }

@@ -3,6 +3,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/util/list_utility_hyp.h"
 #include "modes/rotaboss/rotaboss_level_data.h"
+#include "modes/rotaboss/rotaboss_stat_lookup.h"
 #include "modes/rotaboss/rotaboss_task_main_controller.h"
 
 namespace vantric {
@@ -35,7 +36,7 @@ void RotaBossCustomerController::Initialize() {
     _navMeshEntityController->SetupOnce();
     _navMeshEntityController->OnReachDestinationRotation.AddListener(
         this, &RotaBossCustomerController::OnReachDestinationRotation);
-    _statEntity->GetStatByID(_satisfactionStatID)
+    RequireStat(*_statEntity, _satisfactionStatID)
         ->OnAllValueLost.AddListener(this, &RotaBossCustomerController::OnUnsatisfiedListener);
     ChangeState(StateType::Idle);
     AssignCurrentActivity();
@@ -157,7 +158,7 @@ engine::Routine RotaBossCustomerController::ServeCRT(engine::Ref<RotaBossTaskCon
 }
 
 void RotaBossCustomerController::RandomlyChangeSatisfaction() {
-    const auto stat = _statEntity->GetStatByID(_satisfactionStatID);
+    const auto stat = RequireStat(*_statEntity, _satisfactionStatID);
     if (engine::Random::Range(0.0f, 1.0f) > _temporaryRandomChanceToChangeSatisfactionRateWhileWaiting) return;
     auto levels = _randomSatisfactionRatePercentageList;
     const auto current = std::ranges::find(levels, stat->CurrentValue() / stat->InitialValue());

@@ -1,4 +1,5 @@
 #include "modes/rotaboss/rotaboss_views.h"
+#include "modes/rotaboss/rotaboss_stat_lookup.h"
 
 namespace vantric {
 
@@ -57,7 +58,7 @@ bool RotaBossTaskView::IsWaitingForWorker() const {
 }
 
 void RotaBossWorkerView::BeforeFirstFrame() {
-    const auto stat = _statEntityController->GetStatByID(_staminaStatName);
+    const auto stat = RequireStat(*_statEntityController, _staminaStatName);
     stat->OnCurrentValueChanged.AddListener(this, &RotaBossWorkerView::OnCurrentValueChanged);
     OnCurrentValueChanged(stat->CurrentValue(), stat->InitialValue());
 }
@@ -69,7 +70,7 @@ void RotaBossWorkerView::OnCurrentValueChanged(float current, float initial) {
 }
 
 void RotaBossCustomerView::BeforeFirstFrame() {
-    _statController->GetStatByID(_satisfactionStatID)
+    RequireStat(*_statController, _satisfactionStatID)
         ->OnCurrentValueChanged.AddListener(this, &RotaBossCustomerView::OnCurrentValueChanged);
 }
 

@@ -3,6 +3,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "engine/physics/physics.h"
 #include "modes/rotaboss/rotaboss_level_data.h"
+#include "modes/rotaboss/rotaboss_stat_lookup.h"
 
 namespace vantric {
 
@@ -21,9 +22,9 @@ void RotaBossWorkerController::Initialize() {
     _navMeshEntityController->SetupOnce();
     _navMeshEntityController->OnReachDestinationRotation.AddListener(
         this, &RotaBossWorkerController::OnReachDestinationRotation);
-    _staminaStat = _staminaController->GetStatByID(_staminaStatID);
+    _staminaStat = RequireStat(*_staminaController, _staminaStatID);
     _staminaStat->OnAllValueLost.AddListener(this, &RotaBossWorkerController::Exhaust);
-    _staminaSpendSpeedStat = _staminaController->GetStatByID(_staminaSpendSpeedStatID);
+    _staminaSpendSpeedStat = RequireStat(*_staminaController, _staminaSpendSpeedStatID);
     ChangeState(StateType::Idle);
 }
 
@@ -33,7 +34,8 @@ void RotaBossWorkerController::ChangeState(StateType state) {
 }
 
 void RotaBossWorkerController::EachFrame() {
-    if (!_didInitialize || !SpendsStamina()) return;
+    // An initialisation that failed leaves the stats unset.
+    if (!_staminaStat || !_staminaSpendSpeedStat || !SpendsStamina()) return;
     _staminaStat->OffsetCurrentValue(-(engine::Time::Delta() * _staminaSpendSpeedStat->CurrentValue()));
 }
 
@@ -132,7 +134,7 @@ void RotaBossWorkerController::StopTasking() {
 
 void RotaBossWorkerController::OnTaskCompleted() {
     const auto task = _currentTask;
-    _staminaController->GetStatByID(_staminaStatID)->OffsetCurrentValue(task->StaminaCost());
+    RequireStat(*_staminaController, _staminaStatID)->OffsetCurrentValue(task->StaminaCost());
     // Exhaustion has released the station and sent the worker out.
     if (_currentTask != task) return;
     if (task->IsPermanentTask()) return;
