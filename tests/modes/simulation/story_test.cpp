@@ -43,6 +43,37 @@ TEST_F(Story, AFaceTakesItsDefaultAtOnceAndBlendsToTheNext) {
     EXPECT_NEAR(face->BlendShapeWeight(5), 0, 1e-3);
 }
 
+TEST_F(Story, AnExpressionWithoutBlendTimeTakesItsWeightsInItsFirstStepEvenWhenTimeStands) {
+    const auto face = Get<engine::MeshRenderer>("/Baker/Model/Body/Face");
+    engine::Time::SetScale(0);
+    Step();
+    Get<SimulationCharacter>("/Baker")->SetFacialExpression(
+        Get<SimulationFacialExpressionDataSO>("@simulation/cues/scared"), 0);
+    EXPECT_NEAR(face->BlendShapeWeight(7), 100, 1e-3);
+    EXPECT_NEAR(face->BlendShapeWeight(5), 0, 1e-3);
+}
+
+TEST_F(Story, AQuestionAskedFromAnAnswerStaysOpenAndTakesItsOwnAnswer) {
+    std::vector<std::string> answers;
+    const auto ask = [](const std::vector<SimulationChoiceData>& choices, ChoiceListener then) {
+        SimulationChoiceButtonsView::Instance()->Open(choices, std::move(then));
+    };
+    ask({{"Left", ResponseType::Correct}, {"Right", ResponseType::Incorrect}},
+        [&](int, const SimulationChoiceData& choice) {
+            answers.push_back(choice.Text);
+            ask({{"Again", ResponseType::Correct}},
+                [&](int, const SimulationChoiceData& again) { answers.push_back(again.Text); });
+        });
+    StepSeconds(0.6f);
+    Click("/Views/Choices/List/Answer 1");
+    StepSeconds(1);
+    EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Choices")->Alpha(), 1);
+    Click("/Views/Choices/List/Answer 1");
+    EXPECT_THAT(answers, ElementsAre("Left", "Again"));
+    StepSeconds(1);
+    EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Choices")->Alpha(), 0);
+}
+
 TEST_F(Story, OnlyTheFirstClickAnswersAndItShowsTheVerdict) {
     std::vector<int> answers;
     SimulationChoiceButtonsView::Instance()->Open(
