@@ -12,23 +12,27 @@ ENGINE_DESCRIBE(GridElementBase, GridElementTypeID, ElementCordinate, IsMultiple
 ENGINE_DESCRIBE(GridInteractElement)
 
 GridSlots::GridSlots(int laneCount, int cellCount)
-    : _laneCount(std::max(laneCount, 0)),
-      _cellCount(std::max(cellCount, 0)),
-      _slots(static_cast<size_t>(_laneCount) * static_cast<size_t>(_cellCount)) {}
+    : _laneCount(std::max(laneCount, 0)), _cellCount(std::max(cellCount, 0)) {}
 
 bool GridSlots::Contains(Vector2Int at) const {
     return at.x >= 0 && at.x < _laneCount && at.y >= 0 && at.y < _cellCount;
 }
 
 Ref<GridElementBase> GridSlots::At(Vector2Int at) const {
-    if (!Contains(at)) return nullptr;
-    return _slots[static_cast<size_t>(at.x) * static_cast<size_t>(_cellCount) + static_cast<size_t>(at.y)];
+    const auto found = _slots.find({at.x, at.y});
+    return found == _slots.end() ? nullptr : found->second;
 }
 
 bool GridSlots::Set(Vector2Int at, Ref<GridElementBase> element) {
     if (!Contains(at)) return false;
-    _slots[static_cast<size_t>(at.x) * static_cast<size_t>(_cellCount) + static_cast<size_t>(at.y)] = element;
+    _slots[{at.x, at.y}] = element;
     return true;
+}
+
+std::vector<Ref<GridElementBase>> GridSlots::Entered() const {
+    std::vector<Ref<GridElementBase>> entered;
+    for (const auto& [at, element] : _slots) entered.push_back(element);
+    return entered;
 }
 
 void GridElementBase::SetupMultipleBlockElement(GridSlots& grid) {

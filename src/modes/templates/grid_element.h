@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/physics/collider.h"
 #include "modes/templates/level_pieces.h"
 
@@ -28,11 +30,14 @@ public:
     engine::Ref<GridElementBase> At(engine::Vector2Int at) const;
     /// Answers whether the coordinate lies in the grid; outside it nothing is entered.
     bool Set(engine::Vector2Int at, engine::Ref<GridElementBase> element);
+    /// What has been entered, lane by lane and cell by cell along each.
+    std::vector<engine::Ref<GridElementBase>> Entered() const;
 
 private:
     int _laneCount = 0;
     int _cellCount = 0;
-    std::vector<engine::Ref<GridElementBase>> _slots;
+    /// Only the cells that something was entered in: a ragged text may span far more cells than it fills.
+    std::map<std::pair<int, int>, engine::Ref<GridElementBase>> _slots;
 };
 
 /// A thing that a grid level places in its cells, and that the grid player passes over or stops before.

@@ -29,11 +29,8 @@ int GenericGridLevelController::FindMaxGridHeight() const {
 
 std::vector<Ref<GridElementBase>> GenericGridLevelController::FindAllTilesOfType(const std::string& elementID) const {
     std::vector<Ref<GridElementBase>> found;
-    for (int lane = 0; lane < Grid.LaneCount(); ++lane) {
-        for (int cell = 0; cell < Grid.CellCount(); ++cell) {
-            const auto element = Grid.At({lane, cell});
-            if (element && element->GridElementTypeID == elementID) found.push_back(element);
-        }
+    for (const auto& element : Grid.Entered()) {
+        if (element && element->GridElementTypeID == elementID) found.push_back(element);
     }
     return found;
 }

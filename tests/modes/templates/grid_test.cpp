@@ -77,6 +77,21 @@ TEST_F(Grids, LinesBecomeRowsAndMultiBlockElementsFillTheirCells) {
     EXPECT_EQ(tiles[2]->ElementCordinate, (Vector2Int{0, 4}));
 }
 
+// A ragged text spans lanes times its longest lane, which is far more cells than it has.
+TEST_F(Grids, AFarSpreadTextTakesRoomOnlyForWhatItHolds) {
+    constexpr int count = 100'000;
+    std::string text = "S;";
+    for (int cell = 2; cell < count; ++cell) text += "x;";
+    text += "o";
+    for (int lane = 1; lane < count; ++lane) text += "\\n;";
+    LoadLevel(text);
+    EXPECT_EQ(Builder().Grid.LaneCount(), count);
+    EXPECT_EQ(Builder().Grid.CellCount(), count);
+    EXPECT_EQ(TypeAt({0, count - 1}), "Tile");
+    EXPECT_EQ(TypeAt({count - 1, count - 1}), "-");
+    EXPECT_EQ(Builder().FindAllTilesOfType("Tile").size(), 1u);
+}
+
 TEST_F(Grids, ASwipeSlidesToTheCellBeforeTheObstacleTellingEachElementInTurn) {
     LoadLevel(R"(#;#;#;#;#\nS;o;_;o;#\n#;#;#;#;#)");
     EXPECT_EQ(Player().PlayerCurrentCoordinates(), (Vector2Int{1, 0}));
