@@ -37,10 +37,10 @@ case $target in
         for file in $(find content -path '*/languages/*' -name '*.txt'); do cp "$file" "$seeds/${file//\//-}"; done ;;
     channel) cp tools/fuzz/seeds/channel/* "$seeds" ;;
     lanes)
-        # The first byte of an input picks the scene: 0 the lanes, 1 the tint sprint, 2 the curved track.
+        # The first byte of an input picks the scene: 0 the lanes, 1 the tint sprint, 2 the curved track, 3 the grid.
         python3 - "$seeds" <<'PY'
 import json, pathlib, sys
-for index, scene in enumerate(["lanes", "tintsprint2", "curvetrack"]):
+for index, scene in enumerate(["lanes", "tintsprint2", "curvetrack", "grid"]):
     levels = json.loads(pathlib.Path(f"content/{scene}/levels.json").read_text())
     for number, level in enumerate(levels["LevelData"]):
         text = level["LevelDataSerializable"]["LevelDataAreaString"]

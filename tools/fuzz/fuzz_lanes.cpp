@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array Scenes{"lanes", "tintsprint2", "curvetrack"};
+constexpr std::array Scenes{"lanes", "tintsprint2", "curvetrack", "grid"};
 
 void UseText(vantric::LevelDataManager& levels, std::string_view text) {
     for (const auto& entry : levels.LevelData) {
