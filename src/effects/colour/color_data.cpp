@@ -34,7 +34,8 @@ engine::Ref<ColorDataBaseSO> ColorDataManager::GetColorDataForLevelIndex(int ind
 
     int64_t levelsBefore = index;
     if (useBonusLevelColoring) levelsBefore -= DivideOrZero(index, LevelManager::Instance()->BonusLevelMod);
-    const auto pick = static_cast<int>(DivideOrZero(levelsBefore, colorDataPerLevelsCount) % std::ssize(ColorDataSOList));
+    const auto pick =
+        static_cast<int>(DivideOrZero(levelsBefore, colorDataPerLevelsCount) % std::ssize(ColorDataSOList));
     return CheckIndex(ColorDataSOList, pick, "ColorDataSOList", this) ? ColorDataSOList[pick] : nullptr;
 }
 

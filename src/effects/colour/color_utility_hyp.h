@@ -8,7 +8,9 @@ namespace vantric {
 class ColorUtilityHyp {
 public:
     /// Not wrapped, so in -1..1.
-    static float HueDifferenceToColor(engine::Color c, engine::Color other) { return other.ToHsv().Hue - c.ToHsv().Hue; }
+    static float HueDifferenceToColor(engine::Color c, engine::Color other) {
+        return other.ToHsv().Hue - c.ToHsv().Hue;
+    }
     static float Saturation(engine::Color c) { return c.ToHsv().Saturation; }
     static engine::Color SetHSVValue(engine::Color c, float value);
     static engine::Color SetHSVSaturation(engine::Color c, float value);

@@ -30,7 +30,8 @@ void ParticleSystemEmitInvoker::EmitWithMyPositionAndRotation() {
 }
 
 void ParticleSystemEmitInvokerAdvanced::Emit(Vector3 position) {
-    const auto rotation = UseCustomRotation ? engine::Quaternion::Euler(CustomRotation) : ReferenceTransform->Rotation();
+    const auto rotation =
+        UseCustomRotation ? engine::Quaternion::Euler(CustomRotation) : ReferenceTransform->Rotation();
     ParticleSystemEmit::Emit(ID, position, rotation);
 }
 
@@ -43,7 +44,8 @@ void ParticleSystemEmitInvokerMultiple::Emit(Vector3 position) {
 }
 
 void ParticleSystemEmitInvokerMultiple::EmitWithMyPositionAndRotation() {
-    for (const std::string& id : IDList) ParticleSystemEmit::Emit(id, GetTransform().Position(), GetTransform().Rotation());
+    for (const std::string& id : IDList)
+        ParticleSystemEmit::Emit(id, GetTransform().Position(), GetTransform().Rotation());
 }
 
 void ParticleSystemEmitSetColor::SetColor(engine::Color c) {

@@ -33,7 +33,8 @@ void ExplosionForceEffect::Hit(Vector3 fromPosition) {
 
 void ExplosionForceEffect::CacheAllRigidbodiesInChildren() {
     BodyObjects.clear();
-    for (const auto body : GetComponentsInChildren<engine::Rigidbody>()) BodyObjects.emplace_back(body->GetSceneObject());
+    for (const auto body : GetComponentsInChildren<engine::Rigidbody>())
+        BodyObjects.emplace_back(body->GetSceneObject());
 }
 
 Vector3 ExplosionForceEffect::DirectionalImpulse(Vector3 fromHitToPiece) const {

@@ -11,12 +11,15 @@ layout(std140) uniform Frame {
     vec4 uToSun;
     vec4 uSunColor;
     vec4 uAmbientSky;
+    vec4 uAmbientEquator;
     vec4 uAmbientGround;
     vec4 uFogColor;
     vec2 uScreenSize;
     float uTime;
     float uFogStart;
     float uFogGrowth;
+    float uFogDensity;
+    float uFogSquared;
     float uShadowStrength;
     float uShadowDistance;
     float uShadowTexelSize;
@@ -85,7 +88,8 @@ float Sunshine() {
 }
 
 vec3 Lit(vec3 color, vec3 normal, float glossiness) {
-    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5);
+    vec3 ambient = normal.y > 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, normal.y)
+                                  : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -normal.y);
     vec3 sunlight = uSunColor.rgb * (max(dot(normal, uToSun.xyz), 0.0) * Sunshine());
     vec3 halfway = normalize(normalize(uCameraPosition.xyz - vPosition) + uToSun.xyz);
     float sharpness = 8.0 + 120.0 * glossiness * glossiness;
@@ -95,6 +99,10 @@ vec3 Lit(vec3 color, vec3 normal, float glossiness) {
 }
 
 float FogShare() {
+    if (uFogDensity > 0.0) {
+        float thickness = vDepth * uFogDensity;
+        return clamp(1.0 - exp(-(uFogSquared > 0.5 ? thickness * thickness : thickness)), 0.0, 1.0);
+    }
     return clamp((vDepth - uFogStart) * uFogGrowth, 0.0, 1.0);
 }
 

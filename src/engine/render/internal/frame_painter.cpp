@@ -45,6 +45,7 @@ FrameUniforms ScreenUniforms() {
     const Vector2 size = ToVector2(Screen::Size());
     return {.WorldToClip = Matrix4::FromPose({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0}),
             .AmbientSky = Color::White,
+            .AmbientEquator = Color::White,
             .AmbientGround = Color::White,
             .ScreenSize = size,
             .Time = Time::Now()};
@@ -150,12 +151,13 @@ void FramePainter::PaintOverlays() {
 }
 
 void FramePainter::AddSky(const Camera& camera) {
+    const Material* sky = _air.SkyMaterial ? _air.SkyMaterial.Get() : &_sky;
     _sky.SetColor("_Top", _air.SkyTop);
     _sky.SetColor("_Horizon", _air.SkyHorizon);
     _sky.SetColor("_Bottom", _air.SkyBottom);
     const float distance = (camera.NearClip + camera.FarClip) / 2;
     const auto quad = ScreenQuad([&](Vector2 uv) { return camera.ViewportToWorldPoint(ToVector3(uv, distance)); });
-    _queue.Add({.Vertices = quad, .Material = &_sky});
+    _queue.Add({.Vertices = quad, .Material = sky});
 }
 
 template <class Predicate>
@@ -169,18 +171,24 @@ void FramePainter::GatherRenderers(const Camera& camera, Predicate isWanted) {
 }
 
 FrameUniforms FramePainter::SceneUniforms(const Camera& camera, const Light* sun) const {
+    // A mode that is none of the three draws as linear fog.
+    const bool isExponential = _air.FogMode == FogMode::Exponential || _air.FogMode == FogMode::ExponentialSquared;
+    const bool isLinearFog = _air.Fog && !isExponential;
     return {.WorldToClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
             .CameraPosition = ToVector4(camera.GetTransform().Position()),
             .CameraForward = ToVector4(camera.GetTransform().Forward()),
             .ToSun = ToVector4(sun ? -sun->GetTransform().Forward() : Vector3::Up),
             .SunColor = sun ? sun->Color * (sun->Intensity * SunShare) : Color::Black,
             .AmbientSky = _air.AmbientSky,
+            .AmbientEquator = _air.AmbientEquator,
             .AmbientGround = _air.AmbientGround,
             .FogColor = _air.FogColor,
             .ScreenSize = ToVector2(Screen::Size()),
             .Time = Time::Now(),
             .FogStart = _air.FogStart,
-            .FogGrowth = _air.Fog ? 1 / std::max(_air.FogEnd - _air.FogStart, MinimumLength) : 0};
+            .FogGrowth = isLinearFog ? 1 / std::max(_air.FogEnd - _air.FogStart, MinimumLength) : 0,
+            .FogDensity = _air.Fog && isExponential ? std::max(_air.FogDensity, 0.f) : 0,
+            .FogSquared = _air.FogMode == FogMode::ExponentialSquared ? 1.f : 0.f};
 }
 
 }  // namespace engine
