@@ -1,0 +1,101 @@
+#pragma once
+
+#include "effects/materials/material_swaps.h"
+
+namespace vantric {
+
+/// Gives each listed renderer a copy of its material, once, and deals the copies distinct cells of a texture atlas
+/// along `OffsetVector` at each run. There may be at most `OffsetVectorRange` copies.
+class SetMaterialInstancesRandomPan : public engine::Component {
+public:
+    vantric::RendererList RendererList;
+    bool ExecuteOnEnable = true;
+    engine::Vector2 OffsetVector{0, 1};
+    /// The number of cells.
+    int OffsetVectorRange = 16;
+
+    void Execute();
+
+private:
+    void WhenEnabled() override;
+
+    vantric::MaterialList _materialInstanceList;
+
+    ENGINE_CLASS(SetMaterialInstancesRandomPan, engine::Component)
+};
+
+/// The same, with one copy and one cell for each group of renderers.
+class SetMaterialInstancesRandomPanSharedRenderer : public engine::Component {
+public:
+    /// Renderers that share one copy.
+    struct RendererData {
+        vantric::RendererList RendererList;
+
+        ENGINE_STRUCT(RendererData)
+    };
+
+    std::vector<RendererData> RendererList;
+    bool ExecuteOnEnable = true;
+    engine::Vector2 OffsetVector{0, 1};
+    int OffsetVectorRange = 16;
+
+    void Execute();
+
+private:
+    void WhenEnabled() override;
+
+    vantric::MaterialList _materialInstanceList;
+
+    ENGINE_CLASS(SetMaterialInstancesRandomPanSharedRenderer, engine::Component)
+};
+
+/// Puts a new copy of a slot's material, at a random offset between zero and `OffsetVector`, into that slot of
+/// every listed renderer, at each run.
+class SetMaterialInstancesRandomPanIndexed : public engine::Component {
+public:
+    /// A renderer and one of its material slots.
+    struct RendererData {
+        engine::Ref<engine::Renderer> Renderer;
+        int Index = 0;
+
+        ENGINE_STRUCT(RendererData)
+    };
+
+    std::vector<RendererData> RendererDataList;
+    bool ExecuteOnEnable = true;
+    engine::Vector2 OffsetVector{0, 1};
+    int OffsetVectorRange = 16;
+
+    void Execute();
+
+private:
+    void WhenEnabled() override;
+
+    ENGINE_CLASS(SetMaterialInstancesRandomPanIndexed, engine::Component)
+};
+
+/// Replaces some material slots of a renderer with copies at random atlas cells, at each run, and destroys the last
+/// run's copies with itself.
+class RandomMaterialsInstance : public engine::Component {
+public:
+    engine::Ref<engine::Renderer> Renderer;
+    std::vector<int> MaterialIndexList{0};
+    bool ExecuteOnEnable = true;
+    engine::Vector2 OffsetVector{0, 1};
+    engine::Vector2 BaseOffsetVector;
+    /// Cells along x and y; each axis has one choice more, both ends being included.
+    engine::Vector2Int OffsetVectorRange{4, 1};
+
+    void Execute();
+
+private:
+    void WhenEnabled() override;
+    void WhenDestroyed() override;
+
+    vantric::MaterialList _materialInstanceList;
+    std::vector<int> _copiedSlots;
+
+    ENGINE_CLASS(RandomMaterialsInstance, engine::Component)
+};
+
+}  // namespace vantric
