@@ -62,6 +62,25 @@ vec3 NormalToWorld(vec3 normal) {
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2DShadow uShadowMap;
+// The depth of the picture that an image effect processes, 0 on the near plane and 1 on the far one.
+uniform sampler2D uCameraDepth;
+
+// Where the picture's pixel at `uv` lies in the world, given the inverse of the camera's world-to-clip matrix.
+vec3 CameraWorldPosition(vec2 uv, mat4 clipToWorld) {
+    float depth = textureLod(uCameraDepth, uv, 0.0).r;
+    vec4 world = clipToWorld * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    return world.xyz / world.w;
+}
+
+// The world normal of the surface seen at `uv`, from the slopes of the depth around it.
+vec3 CameraNormal(vec2 uv, mat4 clipToWorld) {
+    vec2 texel = 1.0 / uScreenSize;
+    vec3 here = CameraWorldPosition(uv, clipToWorld);
+    vec3 across = CameraWorldPosition(uv + vec2(texel.x, 0.0), clipToWorld) - here;
+    vec3 up = CameraWorldPosition(uv + vec2(0.0, texel.y), clipToWorld) - here;
+    vec3 normal = cross(up, across);
+    return normal * inversesqrt(max(dot(normal, normal), 1e-30));
+}
 
 // Texture, vertex colour and tint.
 vec4 MainColor() {

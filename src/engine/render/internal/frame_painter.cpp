@@ -86,7 +86,43 @@ void FramePainter::PaintCameras(const RenderTarget& target) {
         target.Bind();
         Clear(GL_COLOR_BUFFER_BIT);
     }
-    for (const Camera* camera : _cameras) PaintCamera(*camera, target);
+    for (const Camera* camera : _cameras) {
+        _effects.clear();
+        for (Component* component : camera->GetSceneObject().Components()) {
+            auto* effect = dynamic_cast<ImageEffect*>(component);
+            if (effect && component->IsActiveAndEnabled()) _effects.push_back(effect);
+        }
+        _effects.empty() ? PaintCamera(*camera, target) : PaintWithEffects(*camera, target, _effects);
+    }
+}
+
+void FramePainter::PaintWithEffects(const Camera& camera, const RenderTarget& target,
+                                    std::span<ImageEffect* const> effects) {
+    const Vector2Int size = Screen::Size();
+    if (!_unprocessed || !_unprocessed->Is(size, 0)) _unprocessed.emplace(size, 0, true);
+    if (camera.Clear == CameraClear::Depth) target.CopyTo(_unprocessed->Framebuffer());
+    PaintCamera(camera, *_unprocessed);
+    for (Ref<RenderTexture>* texture : {&_effectSource, &_effectDestination}) {
+        if (!*texture || (*texture)->Size() != size) *texture = CreateAsset<RenderTexture>(size);
+    }
+    _unprocessed->ReadInto(*_effectSource);
+    _unprocessed->BindDepthTexture(RenderTarget::DepthUnit);
+    for (ImageEffect* effect : effects) {
+        const uint32_t before = _effectDestination->Version();
+        Guarded(dynamic_cast<const Object*>(effect), "An image effect",
+                [&] { effect->WhenRenderImage(*_effectSource, *_effectDestination); });
+        if (_effectDestination->Version() != before) std::swap(_effectSource, _effectDestination);
+    }
+    PaintCovering(*_effectSource, target);
+}
+
+void FramePainter::PaintCovering(const Texture& picture, const RenderTarget& target) {
+    const auto quad = ScreenQuad([](Vector2 uv) { return ToVector3(Scale(uv, ToVector2(Screen::Size()))); });
+    _queue.Begin(Pass::Screen, nullptr);
+    _queue.Add({.Vertices = quad, .Material = &_copy, .Texture = &picture});
+    _queue.Finish();
+    target.Bind();
+    _drawer.Draw(_queue, ScreenUniforms());
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
