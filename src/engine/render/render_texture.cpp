@@ -13,7 +13,11 @@ public:
 
 }  // namespace
 
-ENGINE_DESCRIBE(RenderTexture)
+ENGINE_DESCRIBE(RenderTexture, ENGINE_FIELD("Size", _sizeInFile))
+
+void RenderTexture::AfterLoad() {
+    if (_sizeInFile != Size()) Reset(_sizeInFile);
+}
 
 RenderTexture::RenderTexture(Vector2Int size) : Texture(size) {
     Wrap = TextureWrap::Clamp;

@@ -24,7 +24,11 @@ public:
     /// texture coordinates.
     void DrawQuad(const Material& material);
 
-    Object* FindAs(const ClassInfo& wanted) override { return Object::FindAs(wanted); }
+private:
+    void AfterLoad() override;
+
+    /// What a file asks for: `{"class": "RenderTexture", "Size": [256, 256]}`.
+    Vector2Int _sizeInFile{1, 1};
 
     ENGINE_CLASS(RenderTexture, Texture)
 };

@@ -65,11 +65,16 @@ uniform sampler2DShadow uShadowMap;
 // The depth of the picture that an image effect processes, 0 on the near plane and 1 on the far one.
 uniform sampler2D uCameraDepth;
 
-// Where the picture's pixel at `uv` lies in the world, given the inverse of the camera's world-to-clip matrix.
-vec3 CameraWorldPosition(vec2 uv, mat4 clipToWorld) {
-    float depth = textureLod(uCameraDepth, uv, 0.0).r;
+// Where a point of the picture at `uv` and `depth` lies in the world, given the inverse of the camera's
+// world-to-clip matrix.
+vec3 ClipToWorld(vec2 uv, float depth, mat4 clipToWorld) {
     vec4 world = clipToWorld * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     return world.xyz / world.w;
+}
+
+// Where the surface seen at `uv` lies in the world.
+vec3 CameraWorldPosition(vec2 uv, mat4 clipToWorld) {
+    return ClipToWorld(uv, textureLod(uCameraDepth, uv, 0.0).r, clipToWorld);
 }
 
 // The world normal of the surface seen at `uv`, from the slopes of the depth around it.
