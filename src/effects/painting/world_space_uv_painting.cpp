@@ -1,6 +1,7 @@
 #include "effects/painting/world_space_uv_painting.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
