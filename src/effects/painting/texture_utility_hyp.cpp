@@ -6,6 +6,13 @@ ENGINE_DESCRIBE(TextureCreationSettings, GradientToTextureWidth, GradientToTextu
                 Instance, GenerateTextureFromGradient)
 ENGINE_DESCRIBE(TextureExporterMono, Gradient, Width, Height, UseMip, WrapMode)
 
+namespace {
+
+/// The settings asset's name among the shared content.
+constexpr std::string_view SettingsName = "TextureCreationSettings";
+
+}  // namespace
+
 engine::Ref<engine::Texture> TextureUtilityHyp::GenerateTextureFromGradient(const engine::Gradient& g, int w, int h,
                                                                             engine::TextureWrap wrapMode, bool useMip) {
     const auto texture = engine::CreateAsset<engine::Texture>(engine::Vector2Int{w, h});
@@ -21,7 +28,7 @@ engine::Ref<engine::Texture> TextureUtilityHyp::GenerateTextureFromGradient(cons
 
 engine::Ref<TextureCreationSettings> TextureCreationSettings::Instance() {
     if (_instance) return _instance;
-    _instance = engine::Content::TryLoad<TextureCreationSettings>("common/texture_creation_settings");
+    _instance = engine::Content::TryLoad<TextureCreationSettings>(engine::Format("common/{0}", SettingsName));
     if (!_instance) _instance = engine::CreateAsset<TextureCreationSettings>();
     return _instance;
 }

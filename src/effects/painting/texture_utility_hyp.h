@@ -14,7 +14,7 @@ public:
                                                                     engine::TextureWrap wrapMode, bool useMip);
 };
 
-/// The size of the textures made from gradients, from the settings asset "common/texture_creation_settings".
+/// The size of the textures made from gradients, from the shared settings asset of that name.
 class TextureCreationSettings : public engine::Asset {
 public:
     int GradientToTextureWidth = 1;
