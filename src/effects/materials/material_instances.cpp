@@ -9,7 +9,6 @@ ENGINE_DESCRIBE(SetMaterialInstancesRandomPan, RendererList, ExecuteOnEnable, Of
 ENGINE_DESCRIBE(SetMaterialInstancesRandomPanSharedRenderer::RendererData, RendererList)
 ENGINE_DESCRIBE(SetMaterialInstancesRandomPanSharedRenderer, RendererList, ExecuteOnEnable, OffsetVector,
                 OffsetVectorRange, Execute)
-ENGINE_DESCRIBE(SetMaterialInstancesRandomPanIndexed::RendererData, Renderer, Index)
 ENGINE_DESCRIBE(SetMaterialInstancesRandomPanIndexed, RendererDataList, ExecuteOnEnable, OffsetVector,
                 OffsetVectorRange, Execute)
 ENGINE_DESCRIBE(RandomMaterialsInstance, ENGINE_OWN_OR_CHILD(Renderer), MaterialIndexList, ExecuteOnEnable,

@@ -53,13 +53,7 @@ private:
 /// every listed renderer, at each run.
 class SetMaterialInstancesRandomPanIndexed : public engine::Component {
 public:
-    /// A renderer and one of its material slots.
-    struct RendererData {
-        engine::Ref<engine::Renderer> Renderer;
-        int Index = 0;
-
-        ENGINE_STRUCT(RendererData)
-    };
+    using RendererData = RendererSlotData;
 
     std::vector<RendererData> RendererDataList;
     bool ExecuteOnEnable = true;

@@ -10,7 +10,7 @@ ENGINE_DESCRIBE(ChangeMaterialEffect, SetIndexOnEnable, IndexOnEnable, MaterialD
 ENGINE_DESCRIBE(MaterialChangeByIndexEffect, MaterialList, RendererList, Execute)
 ENGINE_DESCRIBE(MaterialChangeByBoolEffect, MaterialForTrue, MaterialForFalse, RendererList, Execute)
 ENGINE_DESCRIBE(SetMaterialsToRenderersEffect, ExecuteOnEnable, MaterialList, RendererList, Execute)
-ENGINE_DESCRIBE(SetRandomMaterialIndexed::RendererData, Renderer, Index)
+ENGINE_DESCRIBE(RendererSlotData, Renderer, Index)
 ENGINE_DESCRIBE(SetRandomMaterialIndexed, RendererDataList, MaterialList, ExecuteOnEnable, Execute)
 ENGINE_DESCRIBE(MaterialChangeTimedController::Data, RendererList, MaterialList, _initialMaterialList, CurrentIndex)
 ENGINE_DESCRIBE(MaterialChangeTimedController, DataList, SwitchDelay, CanUpdate)

@@ -8,6 +8,14 @@ namespace vantric {
 using MaterialList = std::vector<engine::Ref<engine::Material>>;
 using RendererList = std::vector<engine::Ref<engine::Renderer>>;
 
+/// A renderer and one of its material slots.
+struct RendererSlotData {
+    engine::Ref<engine::Renderer> Renderer;
+    int Index = 0;
+
+    ENGINE_STRUCT(RendererSlotData)
+};
+
 /// Gives each of several renderers the material of one index in a list of its own.
 class ChangeMaterialEffect : public engine::Component {
 public:
@@ -72,13 +80,7 @@ private:
 /// Puts one material drawn at random into a slot of each listed renderer.
 class SetRandomMaterialIndexed : public engine::Component {
 public:
-    /// A renderer and one of its material slots.
-    struct RendererData {
-        engine::Ref<engine::Renderer> Renderer;
-        int Index = 0;
-
-        ENGINE_STRUCT(RendererData)
-    };
+    using RendererData = RendererSlotData;
 
     std::vector<RendererData> RendererDataList;
     vantric::MaterialList MaterialList;

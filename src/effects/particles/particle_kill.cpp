@@ -10,16 +10,9 @@ ENGINE_DESCRIBE(ParticleSystemPeriodicProximityKillController, CanKillParticles,
                 PositionOffset, UseForwardZAxis, UpdateDelay, _currentDelay, _useOverrideRadius, _overrideRadius,
                 SetTargetTransform, CustomUpdate, ENGINE_OVERLOAD(CustomUpdateWithRadius, float),
                 ENGINE_OVERLOAD(CustomUpdateWithRadius, engine::Vector3, float, bool, bool), CustomUpdateWithSize)
-ENGINE_DESCRIBE(ParticleSystemKillWorldSpaceCircleController, _executeOnTriggerEnter, _radius, ENGINE_OWN(_transform),
-                Execute)
-ENGINE_DESCRIBE(ParticleSystemKillWorldSpaceRectangleController, _executeOnTriggerEnter, _size, ENGINE_OWN(_transform),
-                Execute)
-
-engine::Ref<ParticleSystemPeriodicProximityKillController> FindCutterOnBody(engine::Collider& other) {
-    const engine::Ref<engine::Rigidbody> body = other.AttachedBody();
-    if (!body) return {};
-    return body->GetComponentInChildren<ParticleSystemPeriodicProximityKillController>(engine::Inactive::Include);
-}
+ENGINE_DESCRIBE(ParticleSystemKillZoneBase, _executeOnTriggerEnter, ENGINE_OWN(_transform), Execute)
+ENGINE_DESCRIBE(ParticleSystemKillWorldSpaceCircleController, _radius)
+ENGINE_DESCRIBE(ParticleSystemKillWorldSpaceRectangleController, _size)
 
 void ParticleSystemPeriodicProximityKillController::WhenCreated() {
     _cuts.reserve(static_cast<size_t>(std::max(PS->MaxParticles, 0)));
@@ -109,26 +102,18 @@ void ParticleSystemPeriodicProximityKillController::EmitForCuts() {
     _cuts.clear();
 }
 
-void ParticleSystemKillWorldSpaceCircleController::WhenTriggerEntered(engine::Collider& other) {
-    const auto cutter = FindCutterOnBody(other);
+void ParticleSystemKillZoneBase::WhenTriggerEntered(engine::Collider& other) {
+    const engine::Ref<engine::Rigidbody> body = other.AttachedBody();
+    if (!body) return;
+    const auto cutter =
+        body->GetComponentInChildren<ParticleSystemPeriodicProximityKillController>(engine::Inactive::Include);
     if (!cutter) return;
     _killController = cutter;
     if (_executeOnTriggerEnter) Execute();
 }
 
-void ParticleSystemKillWorldSpaceCircleController::Execute() {
-    if (_killController) _killController->CustomUpdateWithRadius(_transform->Position(), _radius, false, false);
-}
-
-void ParticleSystemKillWorldSpaceRectangleController::WhenTriggerEntered(engine::Collider& other) {
-    const auto cutter = FindCutterOnBody(other);
-    if (!cutter) return;
-    _killController = cutter;
-    if (_executeOnTriggerEnter) Execute();
-}
-
-void ParticleSystemKillWorldSpaceRectangleController::Execute() {
-    if (_killController) _killController->CustomUpdateWithSize(_transform->Position(), _size, false, false);
+void ParticleSystemKillZoneBase::Execute() {
+    if (_killController) CutAround(*_killController, _transform->Position());
 }
 
 }  // namespace vantric

@@ -67,41 +67,48 @@ private:
     ENGINE_CLASS(ParticleSystemPeriodicProximityKillController, engine::Component)
 };
 
-/// Cuts every particle inside a circle around itself, in the system of a body that enters its trigger.
-class ParticleSystemKillWorldSpaceCircleController : public engine::Component {
+/// A zone that remembers the cutter of a body that enters its trigger and cuts the particles inside it.
+class ParticleSystemKillZoneBase : public engine::Component {
 public:
-    /// Cuts with the cutter found last, if any.
+    /// Cuts around the zone with the cutter found last, if any.
     void Execute();
+
+protected:
+    virtual void CutAround(ParticleSystemPeriodicProximityKillController& cutter, engine::Vector3 position) = 0;
+
+    bool _executeOnTriggerEnter = true;
+    engine::Ref<engine::Transform> _transform;
+    engine::Ref<ParticleSystemPeriodicProximityKillController> _killController;
 
 private:
     void WhenTriggerEntered(engine::Collider& other) override;
 
-    bool _executeOnTriggerEnter = true;
-    float _radius = 1;
-    engine::Ref<engine::Transform> _transform;
-    engine::Ref<ParticleSystemPeriodicProximityKillController> _killController;
+    ENGINE_CLASS(ParticleSystemKillZoneBase, engine::Component)
+};
 
-    ENGINE_CLASS(ParticleSystemKillWorldSpaceCircleController, engine::Component)
+/// Cuts every particle inside a circle around itself, in the system of a body that enters its trigger.
+class ParticleSystemKillWorldSpaceCircleController : public ParticleSystemKillZoneBase {
+private:
+    void CutAround(ParticleSystemPeriodicProximityKillController& cutter, engine::Vector3 position) override {
+        cutter.CustomUpdateWithRadius(position, _radius, false, false);
+    }
+
+    float _radius = 1;
+
+    ENGINE_CLASS(ParticleSystemKillWorldSpaceCircleController, ParticleSystemKillZoneBase)
 };
 
 /// Cuts every particle inside a rectangle around itself, in the system of a body that enters its trigger.
-class ParticleSystemKillWorldSpaceRectangleController : public engine::Component {
-public:
-    void Execute();
-
+class ParticleSystemKillWorldSpaceRectangleController : public ParticleSystemKillZoneBase {
 private:
-    void WhenTriggerEntered(engine::Collider& other) override;
+    void CutAround(ParticleSystemPeriodicProximityKillController& cutter, engine::Vector3 position) override {
+        cutter.CustomUpdateWithSize(position, _size, false, false);
+    }
 
-    bool _executeOnTriggerEnter = true;
     /// x and z count.
     engine::Vector3 _size{1, 1, 1};
-    engine::Ref<engine::Transform> _transform;
-    engine::Ref<ParticleSystemPeriodicProximityKillController> _killController;
 
-    ENGINE_CLASS(ParticleSystemKillWorldSpaceRectangleController, engine::Component)
+    ENGINE_CLASS(ParticleSystemKillWorldSpaceRectangleController, ParticleSystemKillZoneBase)
 };
-
-/// The first cutter on the entering collider's body or below it, inactive ones included; empty without either.
-engine::Ref<ParticleSystemPeriodicProximityKillController> FindCutterOnBody(engine::Collider& other);
 
 }  // namespace vantric

@@ -164,5 +164,22 @@ TEST_F(GrassPatch, TheBoxDecidesLeavingWhenAsked) {
     EXPECT_TRUE(patch->HasTransform());
 }
 
+TEST_F(GrassPatch, AKillZoneCutsTheGrassThatABodyCarriesIn) {
+    Load(R"({"name": "Zone", "components": [{"class": "SphereCollider", "IsTrigger": true},
+                                             {"class": "ParticleSystemKillWorldSpaceCircleController"}]},
+            {"name": "Cart", "position": [10, 0, 0], "components": [{"class": "Rigidbody", "IsKinematic": true},
+                                                                 {"class": "BoxCollider"}],
+             "children": [{"name": "Load", "components": [
+               {"class": "ParticleSystem", "PlayOnEnable": false, "SimulationSpace": "Self"},
+               {"class": "ParticleSystemPeriodicProximityKillController"}]}]})");
+    const auto load = Get<SceneObject>("/Cart/Load");
+    const std::vector<Particle> blades{{.Position = {0.5f, 3, 0}, .StartLifetime = 100},
+                                       {.Position = {2, 0, 0}, .StartLifetime = 100}};
+    load->GetComponent<ParticleSystem>()->SetParticles(blades);
+    Walk("Cart", {0, 0, 0});
+    ASSERT_EQ(load->GetComponent<ParticleSystem>()->ParticleCount(), 1);
+    EXPECT_THAT(load->GetComponent<ParticleSystem>()->Particles()[0].Position, IsNear({2, 0, 0}));
+}
+
 }  // namespace
 }  // namespace test
