@@ -1,3 +1,4 @@
+#include "core/flow/game_logic.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/canvas/controls.h"
@@ -65,6 +66,8 @@ struct Outcome {
     std::string Poses;
     int CaughtErrors = 0;
     int LevelsBegun = 0;
+    /// The most frames of unpaused gameplay that one level lasted.
+    int LongestLevel = 0;
 };
 
 Outcome PlayAtRandom(const std::string& scene, uint64_t seed, int frames) {
@@ -74,13 +77,20 @@ Outcome PlayAtRandom(const std::string& scene, uint64_t seed, int frames) {
                  }});
     player::DesktopChannel::Install();
     Scenes::Load(scene);
-    if (const auto manager = GameplayManager::Instance())
-        manager->OnGameStart.AddListener([&] { ++outcome.LevelsBegun; });
+    int framesOfThisLevel = 0;
+    if (const auto manager = GameplayManager::Instance()) {
+        manager->OnGameStart.AddListener([&] {
+            ++outcome.LevelsBegun;
+            framesOfThisLevel = 0;
+        });
+    }
 
     Monkey monkey(seed);
     while (Time::FrameCount() < frames) {
         monkey.Act();
         world.Step(SceneTest::FrameTime);
+        if (GameLogic::Instance() && GameLogic::IsIn<GameStateGameplay>()) ++framesOfThisLevel;
+        outcome.LongestLevel = std::max(outcome.LongestLevel, framesOfThisLevel);
     }
     for (const auto transform : FindAll<Transform>()) outcome.Poses += ToJson(ToValue(transform->Position()));
     world.Quit();
@@ -102,11 +112,13 @@ TEST_P(RandomPlay, NothingFailsAndASeedReplaysExactly) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, testing::ValuesIn(AllScenes()),
                          [](const auto& scene) { return ReplaceAll(scene.param, "-", "_"); });
 
+// A random player spends much of the time on the pause screen, so time in play is what must stay bounded.
 TEST(LongPlay, VorplunchGoesOnWhateverThePlayerDoes) {
     for (const int seed : {4, 5}) {
-        const Outcome outcome = PlayAtRandom("vorplunch", seed, 12'000);
+        const Outcome outcome = PlayAtRandom("vorplunch", seed, 20'000);
         EXPECT_EQ(outcome.Log, "");
-        EXPECT_GE(outcome.LevelsBegun, 4) << "seed " << seed;
+        EXPECT_GE(outcome.LevelsBegun, 2) << "seed " << seed;
+        EXPECT_LT(outcome.LongestLevel, 6'000) << "seed " << seed;
     }
 }
 

@@ -50,7 +50,9 @@ void FeatureSetRuntimeManager::WhenCreated() {
 }
 
 void FeatureSetRuntimeManager::SetCurrentFeatureSetIndex(int index) {
-    if (index >= 0 && !CheckIndex(FeatureSetDataManager->FeatureSetDataList, index, "FeatureSetDataList", this)) return;
+    const bool isKnown = index == DefaultIndex ||
+                         CheckIndex(FeatureSetDataManager->FeatureSetDataList, index, "FeatureSetDataList", this);
+    if (!isKnown) return;
     _currentFeatureSetIndex = index;
     UpdateCurrentFeatureList();
     OnFeatureSetChanged.Invoke(CurrentFeatureList);

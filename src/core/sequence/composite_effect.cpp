@@ -40,11 +40,19 @@ void CompositeEffect::WhenEnabled() {
 }
 
 void CompositeEffect::CacheEffectsFromChildren() {
+    std::vector<Ref<CompositeEffect>> reached{this};
+    FindCompositesBelow(reached);
+    for (const auto composite : reached) composite->CollectOwnSteps();
+}
+
+// Each composite that is found searches below itself in turn, by its own rule for inactive objects.
+void CompositeEffect::FindCompositesBelow(std::vector<Ref<CompositeEffect>>& reached) const {
     const auto inactive = _cacheInactive ? engine::Inactive::Include : engine::Inactive::Skip;
     for (const auto composite : GetComponentsInChildren<CompositeEffect>(inactive)) {
-        if (OwnerOf(composite) == this) composite->CacheEffectsFromChildren();
+        if (std::ranges::find(reached, composite) != reached.end()) continue;
+        reached.push_back(composite);
+        composite->FindCompositesBelow(reached);
     }
-    CollectOwnSteps();
 }
 
 void CompositeEffect::CollectOwnSteps() {

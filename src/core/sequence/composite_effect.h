@@ -27,6 +27,8 @@ protected:
     void CustomExecute() override { PlayNextEffect(); }
 
 private:
+    /// Adds the composites on and below this object that are not in `reached` yet, and those that they reach.
+    void FindCompositesBelow(std::vector<engine::Ref<CompositeEffect>>& reached) const;
     void CollectOwnSteps();
     void PlayAt(int index);
     void HandleStepExecuted(engine::Ref<SequenceEffectBase> step);

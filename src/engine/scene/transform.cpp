@@ -26,6 +26,11 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkStale();
 }
 
+Vector3 Transform::Position() const {
+    // A top-level object's position is its own: no matrix needs building for it.
+    return ParentOrNull() ? LocalToWorld().Translation() : LocalPosition();
+}
+
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = ParentOrNull();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);

@@ -25,7 +25,7 @@ public:
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const { return LocalToWorld().Translation(); }
+    Vector3 Position() const;
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);

@@ -34,8 +34,8 @@ TEST_F(FeatureSets, ASelectedSetIsMergedOverTheDefaultAndFollowedByTheScene) {
     EXPECT_TRUE(Get("/Street/Lamp")->IsActiveSelf());
     EXPECT_TRUE(street->SharedMaterial() == Get<Material>("@test/night"));
 
-    manager->SetCurrentFeatureSetIndex(1);
-    EXPECT_EQ(Logged("has no entry 1"), 1);
+    for (const int index : {1, -2}) manager->SetCurrentFeatureSetIndex(index);
+    EXPECT_EQ(Logged("has no entry"), 2);
     manager->SetNextFeatureSet();
     EXPECT_EQ(manager->CurrentFeatureList, (FeatureList{{"a", "1"}, {"b", "2"}, {"a", "3"}}));
     EXPECT_TRUE(street->SharedMaterial() == Get<Material>("@test/day"));

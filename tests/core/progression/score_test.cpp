@@ -1,5 +1,7 @@
+#include "core/flow/level_manager.h"
 #include "core/progression/manual_score_track.h"
 #include "core/progression/progress_controller.h"
+#include "core/progression/score_bridge.h"
 #include "core/progression/score_manager.h"
 #include "core/progression/scoring_texture_controller.h"
 #include "support/game_test.h"
@@ -35,6 +37,23 @@ TEST_F(Score, OnlyAdditionsAtAPositionAreGatedAndAnEqualScoreIsNoRecord) {
     score->AddToCurrentScore(5);
     score->SetCurrentScore(5);
     EXPECT_THAT(records.Values(), ElementsAre(true, false));
+}
+
+TEST_F(Score, TheDisplayScoreStepsByTheLevelsFactorUpToTheScore) {
+    LoadGame(R"({"components": [{"class": "ScoreManager"}, {"class": "ScoreBridge", "ScoreDelayedValue": 2}]})");
+    StartLevel();
+    LevelManager::Instance()->UseBonusLevels = true;
+    LevelManager::Instance()->BonusLevelMod = 1;
+    const auto score = ScoreManager::Instance();
+    score->AddToCurrentScore(25);
+    std::vector<int> shown;
+    for (int step = 0; step < 4; ++step) {
+        ScoreBridge::Instance()->AddDelayedValueToScore();
+        shown.push_back(score->DisplayScore);
+    }
+    EXPECT_THAT(shown, ElementsAre(10, 20, 25, 25));
+    score->SetDisplayScore(99);
+    EXPECT_EQ(score->DisplayScore, 25);
 }
 
 TEST_F(Score, ProgressPointsAreReportedOnceWhenExceeded) {

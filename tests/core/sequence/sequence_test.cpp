@@ -78,6 +78,17 @@ TEST_F(Sequences, NestedStepsPlayOnceEachAndWaitForDelays) {
     EXPECT_EQ(Trace(), "abcdb");
 }
 
+TEST_F(Sequences, CollectingReachesCompositesOnInactiveObjectsBelowANestedOne) {
+    Load(R"({"name": "Root", "components": [{"class": "CompositeEffect", "_cacheInactive": true}],
+        "children": [{"name": "In", "components": [{"class": "CompositeEffect"}],
+            "children": [{"name": "Off", "active": false, "components": [{"class": "CompositeEffect"}],
+                "children": [{"name": "b", "components": [{"class": "TracingStep"}]}]}]}]})");
+    Get<CompositeEffect>("/Root")->CacheEffectsFromChildren();
+    EXPECT_THAT(Get<CompositeEffect>("/Root/In")->SequenceEffectList(), IsEmpty());
+    EXPECT_THAT(Get<CompositeEffect>("/Root/In/Off")->SequenceEffectList(),
+                ElementsAre(Get<SequenceEffectBase>("/Root/In/Off/b")));
+}
+
 TEST_F(Sequences, AnyListedStepsCompletionMovesTheCompositeOn) {
     Play({Node("Hold", "ExternallyEnabledEffect"), Mark("a"), Node("Branch", "ExternallyEnabledEffect"), Mark("b")});
     Get<ExternallyEnabledEffect>("/Root/Branch")->Continue();

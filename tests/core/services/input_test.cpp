@@ -4,6 +4,7 @@
 #include "core/services/input_manager_double_axis_aim.h"
 #include "core/services/input_manager_joystick.h"
 #include "core/services/input_triggers.h"
+#include "core/services/proxy_movable_mouse_input_controller.h"
 #include "core/services/swipe_gesture_recognizer.h"
 #include "support/game_test.h"
 
@@ -17,6 +18,19 @@ using engine::Vector3;
 using DragInput = GameplayBehaviourInputManagerDraggable;
 
 constexpr Vector2 Middle{270, 480};
+/// Screen pixels in one world unit, for the test camera.
+constexpr float PixelsPerUnit = 96;
+
+/// Adds up what it is moved by.
+class MovedSum : public engine::Component, public IProxyMovable {
+public:
+    Vector2 Moved;
+
+    void MoveBy(Vector2 v) override { Moved += v; }
+
+    ENGINE_CLASS(MovedSum, engine::Component)
+};
+ENGINE_DESCRIBE(MovedSum)
 
 class GameInput : public GameTest {
 protected:
@@ -143,6 +157,18 @@ TEST_F(GameInput, ADragPansTheCameraTheOtherWayWithinLimits) {
         .PreventWaitingForUp();
     Drag({Middle, Middle + Vector2{96, 192}});
     EXPECT_THAT(Get<engine::Transform>("/Rig")->Position(), IsNear({-1, -1, 0}));
+}
+
+TEST_F(GameInput, APointerDragMovesAProxyBySpeedTimesItsWayOnThePlane) {
+    Play(R"({"name": "Proxy", "components": [{"class": "MovedSum"},
+        {"class": "ProxyMovableMouseInputController", "IProxyMovableBehaviour": ".#MovedSum", "Speed": 2}]})");
+    const auto proxy = Get<MovedSum>("/Proxy");
+    Drag({Middle, Middle + Vector2{PixelsPerUnit / 2, 0}, Middle + Vector2{PixelsPerUnit, 0}});
+    Lift();
+    Drag({{10, 10}});
+    EXPECT_THAT(proxy->Moved, IsNear2({2, 0}));
+    Drag({{10, 10}, {10, 10 + PixelsPerUnit}});
+    EXPECT_THAT(proxy->Moved, IsNear2({2, 2}));
 }
 
 TEST_F(GameInput, SwipesAreClassifiedOnceEach) {

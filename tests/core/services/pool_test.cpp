@@ -60,6 +60,21 @@ TEST_F(PoolTest, NeverHandsOutAnInstanceTwiceOrADestroyedOne) {
     EXPECT_EQ(Logged("Null instance dequeued for prefab Coin"), 1);
 }
 
+TEST_F(PoolTest, WithoutUseTransformAnInstanceStaysUnderItsLastParent) {
+    const auto game = Get<engine::Transform>("/Game");
+    const auto loose = pool.Spawn(coin, {}, {}, game, false);
+    EXPECT_FALSE(loose->Parent());
+    loose->SetParent(game);
+    pool.Despawn(loose, false, true);
+    EXPECT_TRUE(loose->Parent() == game);
+    EXPECT_EQ(pool.Spawn(coin, {}, {}, {}, false), loose);
+    EXPECT_TRUE(loose->Parent() == game);
+
+    pool.Despawn(loose, true, true);
+    pool.Spawn(coin, {}, {}, {}, false);
+    EXPECT_TRUE(loose->Parent() == pool.MyTransform());
+}
+
 TEST_F(PoolTest, AWarmPoolCreatesNothingAndGetsItsInstancesBackAfterTheLevel) {
     pool.SpawnToDespawned(coin, 2);
     StartLevel();
