@@ -77,6 +77,22 @@ TEST_F(ImageEffects, TheVisorCanKeepTheUnprocessedPicture) {
     EXPECT_LT(NearColor(*picture).r, 0.9f) << "the visor tints what it shows";
 }
 
+TEST_F(ImageEffects, CausticsLightWhatFacesUpAndLeaveTheRest) {
+    Load(R"({"name": "Floor", "position": [0, -20, 30], "rotation": [90, 0, 0], "scale": [60, 60, 1], "components": [
+        {"class": "MeshFilter", "Mesh": "@common/meshes/quad"},
+        {"class": "MeshRenderer", "Materials": ["@common/materials/unlit"], "Tint": "#404040"}]})");
+    MakeCamera<PostProcessCaustics>(R"(, "_shader": "@common/shaders/effects/caustics")");
+    const auto picture = Drawing::Capture();
+    EXPECT_THAT(NearColor(*picture), IsColor(Color::Red, 0.01f)) << "a wall facing the camera";
+    float brightest = 0;
+    for (int x = 0; x < 64; ++x) {
+        const Color floor = picture->Pixel(x, 4);
+        EXPECT_GE(floor.g, 0.25f - 0.01f);
+        brightest = std::max(brightest, floor.g);
+    }
+    EXPECT_GT(brightest, 0.4f);
+}
+
 TEST_F(ImageEffects, OverlayCanvasesDrawThroughACameraUntilRestored) {
     Load(R"({"name": "Hud", "components": [{"class": "RectTransform"}, {"class": "Canvas", "PlaneDistance": 3}]},
         {"name": "Menu", "active": false, "components": [{"class": "RectTransform"}, {"class": "Canvas"}]},

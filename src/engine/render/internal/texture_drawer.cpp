@@ -2,11 +2,23 @@
 
 namespace engine {
 
+namespace {
+
+/// Whether what it draws replaces what was there, so that what was there need not be drawn first.
+bool Replaces(const Material& material) {
+    const auto factor = [&](std::string_view name, float usual) {
+        return material.FindVector(name).value_or(Vector4{usual}).x;
+    };
+    return factor("_SrcBlend", 1) == 1 && factor("_DstBlend", 0) == 0;
+}
+
+}  // namespace
+
 void TextureDrawer::DrawQuad(Texture& destination, const Material& material, const Texture* source) {
     const Vector2Int size = destination.Size();
     const RenderTarget& target = TargetOf(size);
     target.Bind();
-    Draw(_copy, &destination, size);
+    if (!Replaces(material)) Draw(_copy, &destination, size);
     Draw(material, source, size);
     const std::span<uint8_t> bytes = destination.EditBytes();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
