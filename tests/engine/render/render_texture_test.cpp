@@ -63,8 +63,7 @@ TEST_F(RenderTextures, ImageEffectsProcessTheirCamerasPictureInOrder) {
     Screen::Resize({40, 40});
     const auto camera = Load(R"({"name": "Camera", "components": [
         {"class": "Camera", "Clear": "Color", "BackgroundColor": "#FFFF00"}, {"class": "TintEffect"}, {"class": "TintEffect"}]})");
-    const Texture& plain = *Drawing::Capture();
-    EXPECT_THAT(plain.Pixel(20, 20), IsColor(Color::Yellow, 0.01f));
+    EXPECT_THAT(Drawing::Capture()->Pixel(20, 20), IsColor(Color::Yellow, 0.01f));
 
     camera->GetComponent<TintEffect>()->Material = Tinted({0.5f, 1, 1});
     camera->GetComponents<TintEffect>()[1]->Material = Tinted({0.5f, 1, 1});
