@@ -3,6 +3,8 @@
 #include "effects/painting/uv_painting_controller.h"
 #include "effects/painting/world_space_uv_painting.h"
 #include "engine/device/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/scene_test.h"
 
@@ -107,6 +109,19 @@ TEST_F(Painting, TheWorldSpacePainterFollowsItsTargetOverTheBox) {
 
     world->SetTargetTransform({});
     EXPECT_FALSE(world->IsEnabled());
+}
+
+TEST_F(Painting, ATriggerStampsItsOwnBrushWhereABodyWithAPainterEnters) {
+    const auto painter = MakePainter();
+    Load(R"({"name": "Puddle", "position": [11, 0, 1], "components": [{"class": "SphereCollider", "IsTrigger": true},
+        {"class": "CustomTriggerEnterWorldSpaceUVPaintingController", "_radius": 0.1}]})");
+    const auto floor = Get<SceneObject>("/Floor");
+    floor->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    floor->AddComponent<BoxCollider>();
+    Step(2);
+    EXPECT_THAT(At(painter, {0.75f, 0.75f}), IsColor(Color::Red, 0.01f));
+    EXPECT_THAT(At(painter, {0.6f, 0.75f}), IsColor(Color::White, 0.01f));
+    EXPECT_FLOAT_EQ(painter->BrushUVSizeX, 0.25f);
 }
 
 TEST_F(Painting, ThePointerPaintsWhereItsRayMeetsTheMesh) {
