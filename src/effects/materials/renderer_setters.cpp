@@ -33,6 +33,7 @@ void SetLightShadowsMode::Apply(int typeValue) {
         return engine::Log::Error(engine::Format("{0} is no shadow type: 0, 1 and 2 are.", typeValue), this);
     }
     Light->CastShadows = typeValue != None;
+    Light->SoftShadows = typeValue == Soft;
 }
 
 }  // namespace vantric

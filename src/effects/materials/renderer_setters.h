@@ -44,7 +44,7 @@ public:
     ENGINE_CLASS(SetSpriteRendererAlphaEffect, engine::Component)
 };
 
-/// Switches a light's shadows: 0 none, 1 hard, 2 soft. Hard and soft shadows are drawn alike.
+/// Switches a light's shadows: 0 none, 1 hard, 2 soft.
 class SetLightShadowsMode : public engine::Component {
 public:
     static constexpr int None = 0;

@@ -45,8 +45,11 @@ TEST_F(RendererSetters, ShadowTypesOutsideTheThreeAreRefused) {
                           ->GetComponent<SetLightShadowsMode>();
     mode->Apply(0);
     EXPECT_FALSE(mode->Light->CastShadows);
-    mode->Apply();
+    mode->Apply(SetLightShadowsMode::Soft);
     EXPECT_TRUE(mode->Light->CastShadows);
+    EXPECT_TRUE(mode->Light->SoftShadows);
+    mode->Apply();
+    EXPECT_FALSE(mode->Light->SoftShadows);
     mode->Apply(7);
     EXPECT_TRUE(mode->Light->CastShadows);
     EXPECT_EQ(Logged("7 is no shadow type"), 1);

@@ -29,7 +29,7 @@ struct FrameUniforms {
     /// 0 without shadows.
     float ShadowStrength = 0;
     float ShadowDistance = 0;
-    /// The side of a texel of the shadow map: in units, then in texture coordinates.
+    /// The side of a texel of the shadow map: in units, then in texture coordinates, or 0 for hard shadows.
     float ShadowTexelSize = 0;
     float ShadowTexelUv = 0;
     std::array<float, 1> Padding{};

@@ -161,7 +161,7 @@ void FramePainter::PaintShadows(const Camera& camera, const Light& sun, FrameUni
     uniforms.ShadowStrength = Clamp01(sun.ShadowStrength);
     uniforms.ShadowDistance = _air.ShadowDistance;
     uniforms.ShadowTexelSize = shadow.TexelSize;
-    uniforms.ShadowTexelUv = 1.f / side;
+    uniforms.ShadowTexelUv = sun.SoftShadows ? 1.f / side : 0;
 }
 
 void FramePainter::PaintFiltered(const RenderTarget& source) {
