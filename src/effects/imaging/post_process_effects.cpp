@@ -20,6 +20,7 @@ void PostProcessEffectBase::WhenRenderImage(engine::RenderTexture& source, engin
         material->Shader = _shader;
     } else {
         material = engine::CreateAsset<engine::Material>(_shader);
+        _madeMaterial = material;
     }
     BeforeDrawing(source, *material);
     if (UsesDepth()) {
@@ -28,6 +29,10 @@ void PostProcessEffectBase::WhenRenderImage(engine::RenderTexture& source, engin
         material->SetMatrix("_ViewProjectInverse", worldToClip.Inverse());
     }
     engine::RenderTexture::Blit(source, destination, material.Get());
+}
+
+void PostProcessEffectBase::WhenDestroyed() {
+    if (_madeMaterial) engine::Destroy(_madeMaterial);
 }
 
 void PostProcessGrayscale::SetSaturation(float value) {

@@ -24,6 +24,12 @@ protected:
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Shader> _shader;
 
+private:
+    void WhenDestroyed() override;
+
+    /// The material that the effect made, which goes with it.
+    engine::Ref<engine::Material> _madeMaterial;
+
     ENGINE_CLASS(PostProcessEffectBase, engine::Component)
 };
 
