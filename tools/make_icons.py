@@ -95,6 +95,7 @@ ICONS = {
     "pause": (128, inked(mirrored(stroke(0.34, -0.5, 0.34, 0.5, 0.18)), WHITE)),
     "switch_on": (128, switch(0.46, "4CD140")),
     "switch_off": (128, switch(-0.46, "8B86AD")),
+    "star": (128, [*inked(star(5, 0.92, 0.4), "FFC21A"), (star(5, 0.52, 0.24), "FFE27A")]),
     "hand": (192, inked(HAND, WHITE, 0.055)),
     "sunburst": (384, [(sunburst, WHITE)]),
     "gloop": (320, portrait("A66BFF", "DCC4FF", "5CF2C4", mirrored(union(stroke(0.18, 0.4, 0.38, 0.76, 0.035), oval(0.38, 0.78, 0.12))), eye(0, 0.27, 0.21))),

@@ -11,18 +11,33 @@ namespace {
 
 constexpr float SmallestFontSize = 1e-3f;
 
-/// `colorOf` gives each glyph its colour.
+using CharacterQuad = TextBase::CharacterQuad;
+
+CharacterQuad QuadOf(const PlacedGlyph& glyph, const GlyphImage& image) {
+    const Vector2 corner = glyph.Pen + image.Box.Min() * glyph.Size;
+    const Vector2 far = corner + image.Box.Size() * glyph.Size;
+    return {corner, {corner.x, far.y}, far, {far.x, corner.y}};
+}
+
+/// `colorOf` gives each glyph its colour; `quads` replace the first glyphs' own.
 template <class ColorOf>
-void PaintGlyphs(Painter& painter, const TextLayout& layout, const Material& material, ColorOf colorOf) {
+void PaintGlyphs(Painter& painter, const TextLayout& layout, std::span<const CharacterQuad> quads,
+                 const Material& material, ColorOf colorOf) {
     auto& atlas = GetSystem<GlyphAtlas>();
-    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+    const std::span<const PlacedGlyph> glyphs = layout.Glyphs();
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = glyphs[i];
         const GlyphImage& image = atlas.ImageOf(*glyph.Shape);
         if (!image.Page) continue;
-        const Vector2 corner = glyph.Pen + image.Box.Min() * glyph.Size;
-        const Vector2 size = image.Box.Size() * glyph.Size;
+        const CharacterQuad quad = i < quads.size() ? quads[i] : QuadOf(glyph, image);
         const Color color = painter.Shade(colorOf(glyph));
+        const Rect& uv = image.Uv;
+        const Vector2 far = uv.Max();
         painter.Use(&material, image.Page.Get());
-        painter.AddQuad({corner.x, corner.y, size.x, size.y}, image.Uv, color, color);
+        painter.AddPolygon({{ToVector3(quad[0]), color, uv.Min()},
+                            {ToVector3(quad[1]), color, {uv.x, far.y}},
+                            {ToVector3(quad[2]), color, far},
+                            {ToVector3(quad[3]), color, {far.x, uv.y}}});
     }
 }
 
@@ -52,6 +67,18 @@ Vector2 TextBase::TextSize() const {
     return Layout().Size();
 }
 
+std::vector<CharacterQuad> TextBase::CharacterQuads() const {
+    auto& atlas = GetSystem<GlyphAtlas>();
+    std::vector<CharacterQuad> quads;
+    for (const PlacedGlyph& glyph : Layout().Glyphs()) quads.push_back(QuadOf(glyph, atlas.ImageOf(*glyph.Shape)));
+    return quads;
+}
+
+void TextBase::SetCharacterQuads(std::vector<CharacterQuad> quads) {
+    _quads = std::move(quads);
+    _quadsVersion = Layout().Version();
+}
+
 Rect TextBase::Extent() const {
     const Rect room = LocalRectOf(*this);
     const Vector2 size = TextSize();
@@ -62,6 +89,8 @@ Rect TextBase::Extent() const {
 
 void TextBase::Paint(Painter& painter) const {
     const TextLayout& layout = Layout();
+    const std::span<const CharacterQuad> quads =
+        _quadsVersion == layout.Version() ? std::span(_quads) : std::span<const CharacterQuad>();
     const auto swollenBy = [&](float width) {
         return GetSystem<GlyphAtlas>().SwellingBy(width / std::max(FontSize, SmallestFontSize));
     };
@@ -73,11 +102,11 @@ void TextBase::Paint(Painter& painter) const {
     };
 
     if (painter.IsSilhouette()) {
-        return PaintGlyphs(painter, layout, *swollenBy(OutlineWidth + painter.Swelling()), faceColor);
+        return PaintGlyphs(painter, layout, quads, *swollenBy(OutlineWidth + painter.Swelling()), faceColor);
     }
     // All outlines go first, so that none covers a neighbour's face.
-    if (OutlineWidth > 0) PaintGlyphs(painter, layout, *swollenBy(OutlineWidth), outlineColor);
-    PaintGlyphs(painter, layout, Material ? *Material : *swollenBy(0), faceColor);
+    if (OutlineWidth > 0) PaintGlyphs(painter, layout, quads, *swollenBy(OutlineWidth), outlineColor);
+    PaintGlyphs(painter, layout, quads, Material ? *Material : *swollenBy(0), faceColor);
 }
 
 const TextLayout& TextBase::Layout() const {

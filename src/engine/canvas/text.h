@@ -39,6 +39,14 @@ public:
     /// The size of the laid-out text, which may exceed the rectangle.
     Vector2 TextSize() const;
 
+    /// Where a character is drawn, in the text's own space: lower left, upper left, upper right, lower right.
+    using CharacterQuad = std::array<Vector2, 4>;
+    /// Each visible character's quad as the layout places it, in the order of the characters.
+    std::vector<CharacterQuad> CharacterQuads() const;
+    /// Draws the visible characters in these shapes, in order, until the text or its layout next changes. Quads must
+    /// stay convex. A character beyond the list keeps its own.
+    void SetCharacterQuads(std::vector<CharacterQuad> quads);
+
     void Paint(Painter& painter) const override;
     bool CanSwell() const override { return true; }
     Rect Extent() const override;
@@ -52,6 +60,9 @@ private:
 
     std::string _text;
     mutable std::unique_ptr<TextLayout> _layout;
+    std::vector<CharacterQuad> _quads;
+    /// The layout for which `_quads` were set.
+    uint64_t _quadsVersion = 0;
 
     ENGINE_CLASS(TextBase, Graphic)
 };

@@ -11,14 +11,20 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Draw(DrawList& list) {
     if (!Sprite) return;
-    const Rect rect = ShownRect();
+    const Rect local = Sprite->LocalRect();
     const Rect uv = Sprite->UvRect();
-    const auto corner = [&](Vector2 share) {
-        return DrawVertex{ToVector3(rect.Min() + Scale(rect.Size(), share)), Color * Tint,
-                          uv.Min() + Scale(uv.Size(), share)};
-    };
-    const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
-    list.Add({.Vertices = corners,
+    const Vector2 flip{FlipX ? -1.f : 1.f, FlipY ? -1.f : 1.f};
+    std::vector<DrawVertex> vertices;
+    for (const Vector2 vertex : Sprite->Vertices()) {
+        const Vector2 offset = vertex - local.Min();
+        const Vector2 share =
+            local.width > 0 && local.height > 0 ? Vector2{offset.x / local.width, offset.y / local.height} : Vector2{};
+        vertices.push_back({ToVector3(Scale(vertex, flip)), Color * Tint, uv.Min() + Scale(uv.Size(), share)});
+    }
+    const std::vector<uint16_t> triangles = Sprite->Triangles();
+    const std::vector<uint32_t> indices(triangles.begin(), triangles.end());
+    list.Add({.Vertices = vertices,
+              .Indices = indices,
               .Material = SharedMaterial().Get(),
               .Texture = Sprite->Texture.Get(),
               .Matrix = GetTransform().LocalToWorld()});

@@ -105,6 +105,10 @@ void Tween::PlayBackwards() const {
     Play();
 }
 
+void Tween::Flip() const {
+    Assign(_state, &TweenState::IsBackwards, !IsBackwards());
+}
+
 Tween Tween::Pause() const {
     Assign(_state, &TweenState::IsPlaying, false);
     return *this;

@@ -38,6 +38,8 @@ public:
     void Play() const;
     void PlayForward() const;
     void PlayBackwards() const;
+    /// Turns the direction about, without playing or pausing it.
+    void Flip() const;
     Tween Pause() const;
     /// Plays from the start, after the delay.
     void Restart() const;

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include "engine/canvas/internal/glyph_atlas.h"
+#include "engine/render/drawing.h"
 #include "support/canvas_test.h"
 
 namespace test {
@@ -56,6 +57,31 @@ TEST_F(CanvasText, ShrinksUntilItFitsWithItsWordsWhole) {
 TEST_F(CanvasText, AMissingFontIsRefusedByName) {
     EXPECT_THAT([&] { Add<MeshText>(R"("Font": {"File": "Nowhere.ttf"})"); },
                 testing::ThrowsMessage<Error>(HasSubstr("Nowhere.ttf")));
+}
+
+TEST_F(CanvasText, CharactersCanBeDrawnInShapesOfTheirOwnUntilTheTextChanges) {
+    Label->SetText("I I");
+    const std::vector<TextBase::CharacterQuad> quads = Label->CharacterQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_LT(quads[0][2].x, quads[1][0].x);
+    EXPECT_LT(quads[0][0].y, quads[0][1].y);
+
+    const auto litAt = [](Vector2 local) {
+        return Drawing::Capture()->Pixel(270 + RoundToInt(local.x), 480 + RoundToInt(local.y)).r > 0.5f;
+    };
+    const Vector2 middle = (quads[0][0] + quads[0][2]) / 2;
+    const Vector2 away = middle + Vector2{0, -40};
+    EXPECT_TRUE(litAt(middle));
+    EXPECT_FALSE(litAt(away));
+
+    std::vector<TextBase::CharacterQuad> moved = quads;
+    for (Vector2& corner : moved[0]) corner += away - middle;
+    Label->SetCharacterQuads(moved);
+    EXPECT_FALSE(litAt(middle));
+    EXPECT_TRUE(litAt(away));
+
+    Label->SetText("I  I");
+    EXPECT_FALSE(litAt(away));
 }
 
 }  // namespace

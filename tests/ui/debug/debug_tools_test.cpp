@@ -1,10 +1,12 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/render/guides.h"
 #include "support/canvas_test.h"
 #include "ui/debug/frame_rate.h"
 #include "ui/debug/priority_probe.h"
 #include "ui/debug/reflection_probes.h"
 #include "ui/debug/scene_probes.h"
+#include "ui/debug/sprite_mesh_override.h"
 #include "ui/debug/widget_probes.h"
 
 namespace test {
@@ -18,6 +20,14 @@ protected:
     void Strike(Key key) {
         engine::InputFeed::SetKey(key, true);
         engine::InputFeed::SetKey(key, false);
+        Step();
+    }
+
+    /// Presses and releases at a point of the screen, a frame after each.
+    void Tap(engine::Vector2 point) {
+        Press(point);
+        Step();
+        Release();
         Step();
     }
 };
@@ -121,6 +131,31 @@ TEST_F(DebugTools, OnlyParticlesInsideTheRadiusAreEnded) {
     Step();
     ASSERT_EQ(system->ParticleCount(), 1);
     EXPECT_EQ(system->Particles()[0].Position.x, 3);
+}
+
+TEST_F(DebugTools, TheSpriteToolsButtonsReshapeTheSprite) {
+    std::vector<engine::Guide> lines;
+    engine::Guides::SetSink([&](const engine::Guide& line) { lines.push_back(line); });
+    const auto picture = Load(R"({"name": "Picture", "components": [{"class": "SpriteMeshOverride"},
+        {"class": "SpriteRenderer", "Sprite": {"class": "Sprite", "Rect": [0, 0, 100, 50]}}]})");
+    engine::Sprite& sprite = *picture->GetComponent<engine::SpriteRenderer>()->Sprite;
+    Step();
+
+    Tap({100, 845});
+    EXPECT_EQ(sprite.Triangles().size(), 12u);
+    EXPECT_THAT(sprite.Vertices()[2], IsNear2({-0.5f, 0.25f}));
+    Tap({100, 895});
+    EXPECT_THAT(sprite.Vertices()[2], IsNear2({-0.45f, 0.25f}));
+    Tap({100, 935});
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0].Color, engine::Color::Red);
+    EXPECT_EQ(lines[0].Seconds, 100);
+    EXPECT_THAT(lines[0].From, IsNear({-0.5f, 0, 0}));
+
+    const std::vector<engine::Vector2> outside{{0, 0}, {101, 0}, {0, 50}};
+    const std::vector<uint16_t> triangle{0, 1, 2};
+    EXPECT_THROW(sprite.OverrideGeometry(outside, triangle), engine::Error);
+    EXPECT_EQ(sprite.Triangles().size(), 12u);
 }
 
 }  // namespace

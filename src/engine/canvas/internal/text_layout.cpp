@@ -33,6 +33,7 @@ void TextLayout::Update(const std::string& text, const TextSettings& settings) {
     if (text == _text && settings == _settings) return;
     _text = text;
     _settings = settings;
+    ++_version;
     _placed.clear();
     ReadStyledText(text, settings.FontSize, settings.ReadsTags, _characters);
     MeasureCharacters();

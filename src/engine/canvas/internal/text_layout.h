@@ -41,6 +41,8 @@ public:
     int CharacterCount() const { return static_cast<int>(_characters.size()); }
     int LineCount() const { return static_cast<int>(_lines.size()); }
     Vector2 Size() const { return _size * _scale; }
+    /// Grows each time the layout changes.
+    uint64_t Version() const { return _version; }
 
 private:
     // Characters and lines are measured at the full font size; `_scale` applies when they are placed.
@@ -74,6 +76,7 @@ private:
     std::vector<PlacedGlyph> _placed;
     Vector2 _size;
     float _scale = 1;
+    uint64_t _version = 0;
 };
 
 }  // namespace engine
