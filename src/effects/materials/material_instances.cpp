@@ -5,10 +5,10 @@
 
 namespace vantric {
 
-ENGINE_DESCRIBE(SetMaterialInstancesRandomPan, RendererList, ExecuteOnEnable, OffsetVector, OffsetVectorRange, Execute)
+ENGINE_DESCRIBE(MaterialInstancesRandomPanBase, ExecuteOnEnable, OffsetVector, OffsetVectorRange, Execute)
+ENGINE_DESCRIBE(SetMaterialInstancesRandomPan, RendererList)
 ENGINE_DESCRIBE(SetMaterialInstancesRandomPanSharedRenderer::RendererData, RendererList)
-ENGINE_DESCRIBE(SetMaterialInstancesRandomPanSharedRenderer, RendererList, ExecuteOnEnable, OffsetVector,
-                OffsetVectorRange, Execute)
+ENGINE_DESCRIBE(SetMaterialInstancesRandomPanSharedRenderer, RendererList)
 ENGINE_DESCRIBE(SetMaterialInstancesRandomPanIndexed, RendererDataList, ExecuteOnEnable, OffsetVector,
                 OffsetVectorRange, Execute)
 ENGINE_DESCRIBE(RandomMaterialsInstance, ENGINE_OWN_OR_CHILD(Renderer), MaterialIndexList, ExecuteOnEnable,
@@ -38,35 +38,32 @@ float RandomCellShare(int range) {
 
 }  // namespace
 
-void SetMaterialInstancesRandomPan::Execute() {
-    if (_materialInstanceList.empty()) {
-        for (const auto& renderer : RendererList) {
-            const auto copy = renderer->SharedMaterial()->Copy();
-            renderer->SetSharedMaterial(copy);
-            _materialInstanceList.push_back(copy);
-        }
-    }
+void MaterialInstancesRandomPanBase::Execute() {
+    if (_materialInstanceList.empty() && !MakeCopies(_materialInstanceList)) return;
     DealCells(_materialInstanceList, OffsetVector, OffsetVectorRange, this);
 }
 
-void SetMaterialInstancesRandomPan::WhenEnabled() {
+void MaterialInstancesRandomPanBase::WhenEnabled() {
     if (ExecuteOnEnable) Execute();
 }
 
-void SetMaterialInstancesRandomPanSharedRenderer::Execute() {
-    if (_materialInstanceList.empty()) {
-        for (const RendererData& group : RendererList) {
-            if (!CheckNotEmpty(group.RendererList, "A group's RendererList", this)) return;
-            const auto copy = group.RendererList.front()->SharedMaterial()->Copy();
-            for (const auto& renderer : group.RendererList) renderer->SetSharedMaterial(copy);
-            _materialInstanceList.push_back(copy);
-        }
+bool SetMaterialInstancesRandomPan::MakeCopies(MaterialList& copies) {
+    for (const auto& renderer : RendererList) {
+        const auto copy = renderer->SharedMaterial()->Copy();
+        renderer->SetSharedMaterial(copy);
+        copies.push_back(copy);
     }
-    DealCells(_materialInstanceList, OffsetVector, OffsetVectorRange, this);
+    return true;
 }
 
-void SetMaterialInstancesRandomPanSharedRenderer::WhenEnabled() {
-    if (ExecuteOnEnable) Execute();
+bool SetMaterialInstancesRandomPanSharedRenderer::MakeCopies(MaterialList& copies) {
+    for (const RendererData& group : RendererList) {
+        if (!CheckNotEmpty(group.RendererList, "A group's RendererList", this)) return false;
+        const auto copy = group.RendererList.front()->SharedMaterial()->Copy();
+        for (const auto& renderer : group.RendererList) renderer->SetSharedMaterial(copy);
+        copies.push_back(copy);
+    }
+    return true;
 }
 
 void SetMaterialInstancesRandomPanIndexed::Execute() {

@@ -4,11 +4,10 @@
 
 namespace vantric {
 
-/// Gives each listed renderer a copy of its material, once, and deals the copies distinct cells of a texture atlas
-/// along `OffsetVector` at each run. There may be at most `OffsetVectorRange` copies.
-class SetMaterialInstancesRandomPan : public engine::Component {
+/// Makes copies of renderers' materials once, and deals the copies distinct cells of a texture atlas along
+/// `OffsetVector` at each run. There may be at most `OffsetVectorRange` copies.
+class MaterialInstancesRandomPanBase : public engine::Component {
 public:
-    vantric::RendererList RendererList;
     bool ExecuteOnEnable = true;
     engine::Vector2 OffsetVector{0, 1};
     /// The number of cells.
@@ -16,16 +15,31 @@ public:
 
     void Execute();
 
+protected:
+    /// Makes the copies and gives them to the renderers; false when that cannot be done.
+    virtual bool MakeCopies(vantric::MaterialList& copies) = 0;
+
 private:
     void WhenEnabled() override;
 
     vantric::MaterialList _materialInstanceList;
 
-    ENGINE_CLASS(SetMaterialInstancesRandomPan, engine::Component)
+    ENGINE_CLASS(MaterialInstancesRandomPanBase, engine::Component)
+};
+
+/// Gives each listed renderer a copy of its material at a cell of its own.
+class SetMaterialInstancesRandomPan : public MaterialInstancesRandomPanBase {
+public:
+    vantric::RendererList RendererList;
+
+private:
+    bool MakeCopies(vantric::MaterialList& copies) override;
+
+    ENGINE_CLASS(SetMaterialInstancesRandomPan, MaterialInstancesRandomPanBase)
 };
 
 /// The same, with one copy and one cell for each group of renderers.
-class SetMaterialInstancesRandomPanSharedRenderer : public engine::Component {
+class SetMaterialInstancesRandomPanSharedRenderer : public MaterialInstancesRandomPanBase {
 public:
     /// Renderers that share one copy.
     struct RendererData {
@@ -35,18 +49,11 @@ public:
     };
 
     std::vector<RendererData> RendererList;
-    bool ExecuteOnEnable = true;
-    engine::Vector2 OffsetVector{0, 1};
-    int OffsetVectorRange = 16;
-
-    void Execute();
 
 private:
-    void WhenEnabled() override;
+    bool MakeCopies(vantric::MaterialList& copies) override;
 
-    vantric::MaterialList _materialInstanceList;
-
-    ENGINE_CLASS(SetMaterialInstancesRandomPanSharedRenderer, engine::Component)
+    ENGINE_CLASS(SetMaterialInstancesRandomPanSharedRenderer, MaterialInstancesRandomPanBase)
 };
 
 /// Puts a new copy of a slot's material, at a random offset between zero and `OffsetVector`, into that slot of

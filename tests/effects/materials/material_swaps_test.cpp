@@ -103,6 +103,16 @@ TEST_F(MaterialSwaps, AtlasCellsAreDealtWithoutRepeatsToTheSameCopies) {
     EXPECT_EQ(R(3)->SharedMaterial(), copy);
 }
 
+TEST_F(MaterialSwaps, GroupsShareOneCopyAtACellOfTheirOwn) {
+    Make<SetMaterialInstancesRandomPanSharedRenderer>(4, R"("OffsetVectorRange": 2, "OffsetVector": [1, 0],
+        "RendererList": [{"RendererList": ["/R0", "/R1"]}, {"RendererList": ["/R2", "/R3"]}])");
+    EXPECT_EQ(R(0)->SharedMaterial(), R(1)->SharedMaterial());
+    EXPECT_EQ(R(2)->SharedMaterial(), R(3)->SharedMaterial());
+    const float first = R(0)->SharedMaterial()->GetTextureOffset("_MainTex").x;
+    const float second = R(2)->SharedMaterial()->GetTextureOffset("_MainTex").x;
+    EXPECT_FLOAT_EQ(first + second, 0.5f) << "cells 0 and 1/2";
+}
+
 TEST_F(MaterialSwaps, IndexedInstancesShareOneCopyAndWholeCellsIncludeBothEnds) {
     Make<SetMaterialInstancesRandomPanIndexed>(2, R"("RendererDataList": [{"Renderer": "/R0", "Index": 1},
         {"Renderer": "/R0", "Index": 1}, {"Renderer": "/R1", "Index": 0}])");
