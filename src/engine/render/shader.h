@@ -22,6 +22,8 @@ public:
     /// "Standard" is content/common/shaders/standard.glsl, and "Particles/Soft Edge" is particles/soft_edge.glsl there.
     /// Throws, naming the file, when there is none.
     static Ref<Shader> Find(std::string_view name);
+    /// The same, empty when there is none.
+    static Ref<Shader> TryFind(std::string_view name);
 
     /// Throws for a property line that cannot be read.
     void SetSource(std::string source);
