@@ -1,5 +1,6 @@
 #include "modes/simulation/simulation_camera.h"
 #include "modes/simulation/simulation_choice_buttons_view.h"
+#include "modes/simulation/simulation_main_controller.h"
 #include "modes/simulation/simulation_steps.h"
 #include "support/click.h"
 #include "support/game_test.h"
@@ -68,6 +69,52 @@ TEST_F(Story, AShotGlidesFromTheOneBeforeAndTheStoryDoesNotWaitForIt) {
     EXPECT_THAT(Get<engine::Transform>("/Camera")->Position(), IsNear({4, 0, 0}));
     Step(70);
     EXPECT_THAT(Get<engine::Transform>("/Camera")->Position(), IsNear({6, 0, 0}));
+}
+
+/// Two levels of one story: a question whose answer asks another, whose answer wins.
+class StoryLevels : public GameTest {
+protected:
+    StoryLevels() {
+        WriteContent("test/story.json", R"({"name": "Story", "components": [
+            {"class": "SimulationLevelController",
+             "_onLevelSuccess": [{"target": "./Flag", "set": "active", "args": [false]}]},
+            {"class": "GoToSequenceStepIDEffect", "_compositeEffect": "./Steps", "_sequenceEffectStepID": "start"}],
+          "children": [{"name": "Flag"}, {"name": "Steps", "components": [
+              {"class": "CompositeEffect", "_showLog": false, "_cacheInEnable": true, "_setupInEnable": true}],
+            "children": [
+              {"name": "Ask", "components": [{"class": "SimulationSequenceChoiceEffect", "_id": "start",
+                 "_choices": [{"Text": "Ask again", "NextEffect": "../Again"}]}]},
+              {"name": "Again", "components": [{"class": "SimulationSequenceChoiceEffect",
+                 "_choices": [{"Text": "Win", "NextEffect": "../Win"}]}]},
+              {"name": "Win", "components": [{"class": "SimulationSequenceEndLevelEffect", "_win": true}]}]}]})");
+        LoadGame(
+            R"({"template": "@simulation/views"}, {"name": "Camera", "components": [{"class": "SimulationCamera"}]},
+                    {"name": "Stories", "components": [{"class": "SimulationMainController"}]})",
+            R"({"LevelData": [{"class": "LevelDataTemplateSO", "LevelData": {"Template": "@test/story"}},
+                                   {"class": "LevelDataTemplateSO", "LevelData": {"Template": "@test/story"}}]})");
+        StartLevel();
+    }
+
+    static std::string CurrentLevelName() {
+        return Get<SimulationMainController>("/Stories")->CurrentLevel()->GetSceneObject().Name();
+    }
+};
+
+TEST_F(StoryLevels, AQuestionAskedByAnAnswerStaysOpenAndTheLastStepWins) {
+    EXPECT_EQ(CurrentLevelName(), "Level 1");
+    StepSeconds(0.6f);
+    Click("/Views/Choices/List/Answer 1");
+    StepSeconds(1);
+    EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Choices")->Alpha(), 1);
+    EXPECT_EQ(Get<engine::TextBase>("/Views/Choices/List/Answer 1/Label")->GetText(), "Win");
+    Click("/Views/Choices/List/Answer 1");
+    EXPECT_TRUE(Manager().IsGameWon());
+    EXPECT_FALSE(Get("/Level 1/Flag")->IsActiveSelf());
+
+    LeaveResult();
+    Step();
+    EXPECT_EQ(CurrentLevelName(), "Level 2");
+    EXPECT_EQ(engine::FindAll<SimulationLevelController>(engine::Inactive::Include).size(), 1u);
 }
 
 }  // namespace

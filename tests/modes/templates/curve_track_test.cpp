@@ -58,6 +58,12 @@ TEST_F(CurveTrack, EachLaneIsStretchedOverTheTrackAtEvenDistances) {
     EXPECT_EQ(Get<GenericCurveLevelController>("/Level")->GetTForDistance(-1), 0);
 }
 
+TEST_F(CurveTrack, AnyTextGivesALevelOrALoggedError) {
+    LoadLevels({Text("_")}, R"(, "DebugLogInvalidCharacters": true)");
+    BuildHostileTexts<LevelDataSerializable_GenericCurve>();
+    Logged("Invalid ID");
+}
+
 TEST_F(CurveTrack, ASingleCellLiesInTheMiddleOfTheStart) {
     LoadLevels({Text("p_0")});
     EXPECT_THAT(Places(), ElementsAre(IsAt(0, 0)));
