@@ -33,6 +33,20 @@ TEST_F(Story, ALineStaysByItsCharactersAndNotItsBytes) {
     EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Speech")->Alpha(), 0);
 }
 
+TEST_F(Story, AnEmptyLineShowsNoBubbleButTheActorStillActs) {
+    const auto line = Add<SimulationSequenceSpeakEffect>(
+        R"("_speechText": "", "_delayNext": 0.5, "_facialExpression": "@simulation/cues/scared")");
+    line->GetClass().RequireMember("_character").Set(SelfOf(*line), "/Baker", engine::PathResolver());
+    const Heard done(line->OnExecuted);
+    line->Execute();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Get<engine::CanvasGroup>("/Views/Speech")->Alpha(), 0);
+    EXPECT_NEAR(Get<engine::MeshRenderer>("/Baker/Model/Body/Face")->BlendShapeWeight(7), 100, 1e-3);
+    EXPECT_EQ(done.Count(), 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(done.Count(), 1);
+}
+
 TEST_F(Story, AFaceTakesItsDefaultAtOnceAndBlendsToTheNext) {
     const auto face = Get<engine::MeshRenderer>("/Baker/Model/Body/Face");
     EXPECT_EQ(face->BlendShapeWeight(5), 80);
@@ -56,6 +70,35 @@ TEST_F(Story, OnlyTheFirstClickAnswersAndItShowsTheVerdict) {
     EXPECT_EQ(Get<engine::Image>("/Views/Choices/List/Answer 2/Released/Main")->Color().ToHtml(), "FF4765");
     PauseGame();
     EXPECT_FALSE(Get<engine::Canvas>("/Views/Choices")->IsEnabled());
+}
+
+TEST_F(Story, EachModeColoursAWrongAnswerWhenItSays) {
+    struct Case {
+        const char* Mode;
+        const char* Pressed;
+        const char* Clicked;
+    };
+    // The main colour of the released layer: the default blue, the wrong red or the right green.
+    const Case cases[] = {{"OnClick", "4FB0FF", "FF4765"},
+                          {"OnButtonDown", "FF4765", "FF4765"},
+                          {"OnButtonDownForceCorrectColorScheme", "47FF84", "47FF84"},
+                          {"None", "4FB0FF", "4FB0FF"}};
+    const auto answerTemplate = Get<SimulationChoiceButton>("/Views/Choices/List/Answer");
+    const std::string answer = "/Views/Choices/List/Answer 1";
+    const auto colour = [&] { return Get<engine::Image>(answer + "/Released/Main")->Color().ToHtml(); };
+    for (const Case& each : cases) {
+        answerTemplate->GetClass()
+            .RequireMember("_colorSchemeChangeMode")
+            .Set(SelfOf(*answerTemplate), each.Mode, engine::PathResolver());
+        SimulationChoiceButtonsView::Instance()->Open({{"No", ResponseType::Incorrect}}, {});
+        StepSeconds(0.6f);
+        Press(engine::ClickablePointOf(*Get(answer)));
+        Step();
+        EXPECT_EQ(colour(), each.Pressed) << each.Mode;
+        Release();
+        Step();
+        EXPECT_EQ(colour(), each.Clicked) << each.Mode;
+    }
 }
 
 TEST_F(Story, AShotGlidesFromTheOneBeforeAndTheStoryDoesNotWaitForIt) {
