@@ -33,9 +33,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     _body->Solid->SetAwake(true);
 }
 
-void Rigidbody2D::MovePosition(Vector2 position) {
-    const Vector3 now = GetTransform().Position();
-    GetTransform().SetPosition({position.x, position.y, now.z});
+void Rigidbody2D::SetPosition(Vector2 position) {
+    GetTransform().SetPosition(ToVector3(position, GetTransform().Position().z));
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {

@@ -31,8 +31,11 @@ public:
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
 
+    /// In the x-y plane; the transform's z stays.
     Vector2 Position() const { return GetTransform().Position().XY(); }
-    void MovePosition(Vector2 position);
+    void SetPosition(Vector2 position);
+    /// Takes the body there: the transform is its pose.
+    void MovePosition(Vector2 position) { SetPosition(position); }
     /// Degrees anticlockwise about the world's Z axis, in [0, 360).
     float Rotation() const { return GetTransform().Euler().z; }
     void MoveRotation(float degrees);
