@@ -36,6 +36,7 @@ public:
     void ShowReward();
     /// The actions replace those of every earlier video, also when none is ready, and get every later result.
     void ShowReward(Action successAct, Action deffeatAct = {});
+    bool IsHiddenVideoFlag() const;
     // The same without the notice.
     void ShowHidenVideo();
     void ShowHidenVideo(Action successAct, Action deffeatAct = {});
