@@ -1,6 +1,7 @@
 #include "modes/simulation/simulation_camera.h"
 #include "modes/simulation/simulation_choice_buttons_view.h"
 #include "modes/simulation/simulation_main_controller.h"
+#include "modes/simulation/simulation_speech_bubble_view.h"
 #include "modes/simulation/simulation_steps.h"
 #include "support/click.h"
 #include "support/game_test.h"
@@ -99,6 +100,18 @@ TEST_F(Story, EachModeColoursAWrongAnswerWhenItSays) {
         Step();
         EXPECT_EQ(colour(), each.Clicked) << each.Mode;
     }
+}
+
+TEST_F(Story, AHiddenViewOpensAndClosesAtOnce) {
+    const auto view = SimulationSpeechBubbleView::Instance();
+    const auto group = Get<engine::CanvasGroup>("/Views/Speech");
+    view->GetSceneObject().SetActive(false);
+    view->Open(0.5f);
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_TRUE(group->TakesHits);
+    view->Close(0.5f);
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->TakesHits);
 }
 
 TEST_F(Story, AShotGlidesFromTheOneBeforeAndTheStoryDoesNotWaitForIt) {
