@@ -39,6 +39,14 @@ engine::Ref<SDKManager> SDKManager::Instance() {
     return _instance;
 }
 
+void SDKManager::BeforeFirstFrame() {
+    AdEventBus::Subscribe(ClientEventType::ReturnGame, {this, &ThisClass::HandleReturnGame});
+}
+
+void SDKManager::WhenDestroyed() {
+    AdEventBus::Unsubscribe(ClientEventType::ReturnGame, {this, &ThisClass::HandleReturnGame});
+}
+
 void SDKManager::EachFrame() {
     if (engine::Device::Platform() != engine::PlatformKind::Android) return;
     if (engine::Input::WasPressed(engine::Key::Escape)) Exit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "publishing/china/ad_event_bus.h"
 
 namespace vantric {
 
@@ -58,7 +59,11 @@ public:
     int requestChannelValue() const;
 
 private:
+    void BeforeFirstFrame() override;
     void EachFrame() override;
+    void WhenDestroyed() override;
+    /// The facade listens for the hand-over to a video, and has nothing to do then.
+    void HandleReturnGame(ClientEventType, const engine::Value::List&) {}
     engine::Routine IEShowInters(float delayDuration);
 
     static inline engine::Ref<SDKManager> _instance;
