@@ -82,6 +82,7 @@ TEST_F(ColourThemes, LevelsTakeThemesInGroupsAndBonusColouringSkipsTheBonusLevel
     EXPECT_EQ(Logged("ColorDataSOList has no entry -1."), 1);
     Get<ColorDataManager>("@test/themes")->ColorDataSOList.clear();
     EXPECT_EQ(Pick(3, false, false), "-");
+    EXPECT_EQ(Logged("ColorDataSOList is empty."), 1);
 }
 
 TEST_F(ColourThemes, OnlyForceAppliesTheCurrentThemeAgainAndEveryApplicationIsHeard) {

@@ -79,9 +79,11 @@ TEST_F(FloatingTexts, JitterMirrorsTheTravelAndAStillTextJumpsToTheEnd) {
     const auto jittery = AddText("Jittery", engine::Format(R"("PositionOffset": [100, 100, 0], "UseNormalJitter": true,
         "NormalJitterCurvesList": [{0}], "JitterAmplitudeRange": [10, 10], "UseJitterAmplitudeAsScreenPercentage": false)",
                                                            One));
-    const auto still = AddText("Still", R"("PositionOffset": [0, 50, 0], "ShouldTweenPosition": false)");
+    const auto still = AddText("Still", R"("PositionOffset": [0, 50, 0], "ShouldTweenPosition": false,
+                                           "UseNormalJitter": true)");
     jittery->SetEnabled(true);
     still->SetEnabled(true);
+    EXPECT_EQ(Logged("NormalJitterCurvesList is empty."), 1);
     EXPECT_THAT(jittery->GetTransform().LocalPosition(), IsNear({7.071f, 7.071f, 0}));
     Step(30);
     EXPECT_THAT(still->GetTransform().LocalPosition(), IsNear({0, 0, 0}));
@@ -121,6 +123,7 @@ TEST_F(FloatingTexts, ListSpawnersGoRoundInOrderOrEmptyABagBeforeRepeating) {
     bag->Spawn();
     ordered->Spawn();
     EXPECT_EQ(Shown().size(), 5u);
+    EXPECT_EQ(Logged("TextList is empty."), 3);
 }
 
 }  // namespace

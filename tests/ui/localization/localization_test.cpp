@@ -98,8 +98,7 @@ TEST_F(LocalizationTest, SurvivesFilesOfNoise) {
 TEST_F(LocalizationTest, HostileTextsAreShownWithoutHarm) {
     const std::string lines[] = {"big;;<size=99999>huge<size=1e30>x</size></size>",
                                  "bad;;\xC0\xAF\xED\xA0\x80\xF8\x88\x80\x80\x80\xFF",
-                                 "far;;{99999999999999999999} {-1} {+0} {0",
-                                 "nul;;a" + std::string(1, '\0') + "b",
+                                 "far;;{99999999999999999999} {-1} {+0} {0", "nul;;a" + std::string(1, '\0') + "b",
                                  "long;;" + std::string(100'000, 'w') + "_newline_"};
     WriteContent("words/pt/all.txt", engine::Join(lines, "\n"));
     const auto manager = Start();
