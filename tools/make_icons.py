@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Paints the game's icons and monster portraits into content/vorplunch/icons/.
+"""Paints the game's icons and monster portraits into content/vorplunch/icons/, and the interface gallery's pictures
+into content/interface-gallery/pictures/.
 
 A shape is a function from a point to its distance from the shape's edge, negative inside. Pictures span -1..1, y up.
 """
@@ -8,7 +9,9 @@ import struct
 import zlib
 from pathlib import Path
 
-FOLDER = Path(__file__).resolve().parent.parent / "content/vorplunch/icons"
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+FOLDER = CONTENT / "vorplunch/icons"
+GALLERY_FOLDER = CONTENT / "interface-gallery/pictures"
 INK, WHITE = "2B2350", "FFFFFF"
 
 
@@ -85,6 +88,8 @@ HORNS = mirrored(polygon((0.2, 0.4), (0.46, 0.24), (0.56, 0.82)))
 WINGS = mirrored(polygon((0.4, 0), (0.62, 0.62), (0.92, 0.5), (0.78, 0.34), (0.88, 0.14)))
 CRYSTALS = union(polygon((-0.14, 0.45), (0.14, 0.45), (0, 0.92)), mirrored(polygon((0.2, 0.42), (0.46, 0.22), (0.54, 0.74))))
 
+ANTENNAE = mirrored(union(stroke(0.18, 0.4, 0.38, 0.76, 0.035), oval(0.38, 0.78, 0.12)))
+
 ICONS = {
     "coin": (128, [*inked(oval(0, 0, 0.88), "F5A50B"), (oval(0, 0, 0.68), "FFD93B"), (star(5, 0.46, 0.21), "F5A50B")]),
     "heart": (128, [*inked(HEART, "FF4D6D"), (oval(-0.42, 0.4, 0.15, 0.12), "FFC2CE")]),
@@ -98,9 +103,15 @@ ICONS = {
     "star": (128, [*inked(star(5, 0.92, 0.4), "FFC21A"), (star(5, 0.52, 0.24), "FFE27A")]),
     "hand": (192, inked(HAND, WHITE, 0.055)),
     "sunburst": (384, [(sunburst, WHITE)]),
-    "gloop": (320, portrait("A66BFF", "DCC4FF", "5CF2C4", mirrored(union(stroke(0.18, 0.4, 0.38, 0.76, 0.035), oval(0.38, 0.78, 0.12))), eye(0, 0.27, 0.21))),
+    "gloop": (320, portrait("A66BFF", "DCC4FF", "5CF2C4", ANTENNAE, eye(0, 0.27, 0.21))),
     "cinder": (320, portrait("FF7043", "FFD9A0", "FFC93C", union(HORNS, WINGS), eye(0.22, 0.24, 0.14))),
     "frostjaw": (320, portrait("E4F4FF", "9BD5FF", "3FC8FF", CRYSTALS, eye(0.22, 0.24, 0.14))),
+}
+
+GALLERY = {
+    "mint_gloop": (256, portrait("5CF2C4", "D4FFF0", "A66BFF", ANTENNAE, eye(0, 0.27, 0.21))),
+    "night_cinder": (256, portrait("4B3C9C", "B9A8FF", "FF4D6D", union(HORNS, WINGS), eye(0.22, 0.24, 0.14))),
+    "card_back": (192, [*inked(oval(0, 0, 0.86), "8E7BF0"), (oval(0, 0, 0.7), "A66BFF"), *inked(star(5, 0.6, 0.27), "FFD93D")]),
 }
 
 
@@ -120,15 +131,18 @@ def paint(size, layers):
         yield bytes(line)
 
 
-def write(name, size, layers):
+def write(name, size, layers, folder=FOLDER):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     pixels = zlib.compress(b"".join(b"\0" + row for row in paint(size, layers)), 9)
-    (FOLDER / f"{name}.png").write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / f"{name}.png").write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":
     for icon_name, (icon_size, icon_layers) in ICONS.items():
         write(icon_name, icon_size, icon_layers)
+    for picture_name, (picture_size, picture_layers) in GALLERY.items():
+        write(picture_name, picture_size, picture_layers, GALLERY_FOLDER)

@@ -128,4 +128,18 @@ void SceneTest::Restart() {
                                         .LogSink = [this](const engine::LogEntry& entry) { _log.push_back({entry}); }});
 }
 
+void SceneTest::RestartAsIfKilled() {
+    namespace fs = std::filesystem;
+    const fs::path data = _folder.Path() / "data";
+    const fs::path saved = _folder.Path() / "saved";
+    fs::remove_all(saved);
+    // Committed changes may still be in the write-ahead log rather than in the file itself.
+    if (fs::exists(data)) fs::copy(data, saved, fs::copy_options::recursive);
+    _world.reset();
+    fs::remove_all(data);
+    if (fs::exists(saved)) fs::rename(saved, data);
+    fs::remove(data / "store.db-shm");
+    Restart();
+}
+
 }  // namespace test

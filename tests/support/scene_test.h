@@ -75,6 +75,8 @@ public:
 
     /// Quits, and starts a fresh world on the same store.
     void Restart();
+    /// Starts a fresh world on the store as its last save left it, as if the game had been killed.
+    void RestartAsIfKilled();
 
     static engine::World& TheWorld() { return engine::World::Current(); }
     const TemporaryFolder& Folder() const { return _folder; }

@@ -71,6 +71,11 @@ float Angle(Quaternion a, Quaternion b) {
     return 2 * std::atan2(Vector3{turn.x, turn.y, turn.z}.Length(), std::abs(turn.w)) * RadiansToDegrees;
 }
 
+bool IsSameRotation(Quaternion a, Quaternion b) {
+    const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    return std::abs(dot) > 1 - 1e-6f;
+}
+
 Quaternion Lerp(Quaternion from, Quaternion to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }

@@ -45,6 +45,8 @@ struct Quaternion {
 inline constexpr Quaternion Quaternion::Identity{};
 
 float Angle(Quaternion a, Quaternion b);
+/// The same rotation to within float noise: q and −q count as one.
+bool IsSameRotation(Quaternion a, Quaternion b);
 
 // All of these take the shorter way round.
 Quaternion Lerp(Quaternion from, Quaternion to, float t);

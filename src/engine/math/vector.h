@@ -168,6 +168,11 @@ inline float Distance(Vector3 a, Vector3 b) {
     return (a - b).Length();
 }
 
+/// Closer than `MinimumLength`.
+inline bool AreClose(Vector3 a, Vector3 b) {
+    return (a - b).LengthSquared() < MinimumLength * MinimumLength;
+}
+
 // Angles are in degrees, and 0 when either vector has no direction.
 float Angle(Vector2 from, Vector2 to);
 float Angle(Vector3 from, Vector3 to);

@@ -35,6 +35,7 @@ Rect UvRectOf(ParticleLook look) {
 struct ParticleDrawing : System {
     Texture Looks = PaintLooks();
     std::vector<DrawVertex> Vertices;
+    std::vector<DrawVertex> TrailVertices;
     std::vector<MeshInstance> Instances;
 };
 
@@ -63,7 +64,8 @@ void AddQuad(std::vector<DrawVertex>& vertices, Vector3 center, ViewAxes axes, V
 
 }  // namespace
 
-ENGINE_DESCRIBE(ParticleRenderer, Look, Texture, Additive, Stretch, Mesh, Proportions)
+ENGINE_DESCRIBE(ParticleRenderer, Look, Texture, Additive, Stretch, Mesh, Proportions, TrailTime, TrailWidth,
+                TrailMaterial)
 
 Bounds ParticleRenderer::WorldBounds() const {
     const ParticleSystem* system = SystemWithParticles();
@@ -75,7 +77,7 @@ Bounds ParticleRenderer::WorldBounds() const {
     Vector3 max = -min;
     for (const Particle& particle : system->Particles()) {
         const float reach = std::abs(system->CurrentSize(particle)) * reachPerSize;
-        const Vector3 extents = Vector3::One * reach + Abs(particle.Velocity * (Stretch / 2));
+        const Vector3 extents = Vector3::One * reach + Abs(particle.Velocity * std::max(Stretch / 2, TrailTime));
         min = Min(min, particle.Position - extents);
         max = Max(max, particle.Position + extents);
     }
@@ -89,6 +91,7 @@ void ParticleRenderer::Draw(DrawList& list) {
         DrawMeshes(*system, list);
     } else {
         DrawBillboards(*system, list);
+        if (TrailTime > 0) DrawTrails(*system, list);
     }
 }
 
@@ -141,6 +144,36 @@ void ParticleRenderer::DrawBillboards(const ParticleSystem& system, DrawList& li
     draw.Vertices = shared.Vertices;
     draw.Material = &material;
     draw.Texture = isTextured ? Texture.Get() : &shared.Looks;
+    list.Add(draw);
+}
+
+void ParticleRenderer::DrawTrails(const ParticleSystem& system, DrawList& list) const {
+    auto& shared = GetSystem<ParticleDrawing>();
+    const Material& material = TrailMaterial ? *TrailMaterial : *Material::BuiltIn(DefaultMaterial());
+    const bool isTextured = static_cast<bool>(material.MainTexture());
+    const Transform& eye = list.Viewer().GetTransform();
+    const ViewAxes view{eye.Right(), eye.Up()};
+    const Matrix4 toWorld = SimulationToWorld(system);
+    const float widthPerSize = TrailWidth * Proportions.y * toWorld.TransformVector(Vector3::Up).Length();
+
+    shared.TrailVertices.clear();
+    for (const Particle& particle : system.Particles()) {
+        const Vector3 behind = toWorld.TransformVector(particle.Velocity * TrailTime);
+        const Vector2 streak = view.Project(behind);
+        const float length = streak.Length();
+        if (length < MinimumLength) continue;
+        // From the particle back along the way that it came.
+        const Vector3 middle = toWorld.TransformPoint(particle.Position) - behind / 2;
+        AddQuad(shared.TrailVertices, middle, view.Turned(streak / length),
+                {length, widthPerSize * system.CurrentSize(particle)}, system.CurrentColor(particle) * Tint,
+                isTextured ? Rect{0, 0, 1, 1} : UvRectOf(ParticleLook::Soft));
+    }
+
+    if (shared.TrailVertices.empty()) return;
+    TriangleDraw draw;
+    draw.Vertices = shared.TrailVertices;
+    draw.Material = &material;
+    draw.Texture = isTextured ? nullptr : &shared.Looks;
     list.Add(draw);
 }
 

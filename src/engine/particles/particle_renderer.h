@@ -23,6 +23,12 @@ public:
     Ref<engine::Mesh> Mesh;
     /// Multiplies the particle's size along its own axes.
     Vector3 Proportions = Vector3::One;
+    /// Seconds of flight that a trail shows behind each billboard; 0 draws none.
+    float TrailTime = 0;
+    /// The trail's width as a share of its particle's size.
+    float TrailWidth = 0.5f;
+    /// Draws the trails; without one they look like the billboards.
+    Ref<engine::Material> TrailMaterial;
 
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
@@ -34,6 +40,7 @@ private:
     const ParticleSystem* SystemWithParticles() const;
     void DrawMeshes(const ParticleSystem& system, DrawList& list) const;
     void DrawBillboards(const ParticleSystem& system, DrawList& list) const;
+    void DrawTrails(const ParticleSystem& system, DrawList& list) const;
 
     mutable Ref<ParticleSystem> _system;
 

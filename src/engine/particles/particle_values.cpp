@@ -43,6 +43,15 @@ ParticleValue ParticleValue::Scaled(float factor) const {
     return scaled;
 }
 
+void ParticleValue::SetMultiplier(float multiplier) {
+    if (Max == 0) {
+        Min = Max = multiplier;
+        return;
+    }
+    Min *= multiplier / Max;
+    Max = multiplier;
+}
+
 float ParticleValue::Pick(float cycle, RandomSource& random) const {
     const float value = Min == Max ? Min : random.Range(Min, Max);
     return Curve.Keys().empty() ? value : value * Curve.Evaluate(cycle);

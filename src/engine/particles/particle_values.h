@@ -17,6 +17,12 @@ struct ParticleValue {
     ParticleValue(float min, float max) : Min(min), Max(max) {}
 
     ParticleValue Scaled(float factor) const;
+    /// The upper end, which scales the curve too.
+    float Multiplier() const { return Max; }
+    /// Scales both ends so that the upper one becomes `multiplier`; a value of 0 becomes that constant.
+    void SetMultiplier(float multiplier);
+    /// The upper end times the curve at `cycle`, in 0..1.
+    float Evaluate(float cycle) const { return Curve.Keys().empty() ? Max : Max * Curve.Evaluate(cycle); }
     /// `cycle` is in 0..1.
     float Pick(float cycle, RandomSource& random) const;
 };

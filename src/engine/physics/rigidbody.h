@@ -18,9 +18,10 @@ ENGINE_ENUM(ForceMode, Force, Impulse, VelocityChange, Acceleration)
 enum class BodyInterpolation { None, Interpolate };
 ENGINE_ENUM(BodyInterpolation, None, Interpolate)
 
-/// Continuous detection keeps a fast body from passing through thin colliders.
-enum class CollisionDetectionMode { Discrete, Continuous };
-ENGINE_ENUM(CollisionDetectionMode, Discrete, Continuous)
+/// Continuous detection keeps a fast body from passing through thin colliders. The last two are kept for data that
+/// names them, and sweep as `Continuous` does.
+enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+ENGINE_ENUM(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative)
 
 /// A choice among the world's axes. In data: `{"X": true, "Z": true}`.
 struct FrozenAxes {
@@ -101,6 +102,7 @@ public:
 private:
     friend struct Body;
     friend struct Fixture;
+    friend struct JointLink;
 
     /// The simulated body, brought up to date; null when inactive or kinematic.
     Body* DynamicBody() const;

@@ -7,7 +7,9 @@
 namespace engine {
 
 class Collider;
+class Collider2D;
 struct Collision;
+struct Collision2D;
 
 /// The hooks for which the engine notes who overrides them, so that it visits nobody else. The first few recur.
 enum class Hook {
@@ -25,6 +27,10 @@ enum class Hook {
     WhenBecameVisible,
     WhenBecameInvisible,
     WhenMoved,
+    WhenTriggerEntered2D,
+    WhenTriggerExited2D,
+    WhenCollisionEntered2D,
+    WhenCollisionExited2D,
 };
 
 inline constexpr size_t RecurringHookCount = 4;
@@ -58,6 +64,11 @@ public:
     virtual void WhenCollisionEntered(const Collision&) {}
     virtual void WhenCollisionStayed(const Collision&) {}
     virtual void WhenCollisionExited(const Collision&) {}
+    // The same in the x-y plane.
+    virtual void WhenTriggerEntered2D(Collider2D& /*other*/) {}
+    virtual void WhenTriggerExited2D(Collider2D& /*other*/) {}
+    virtual void WhenCollisionEntered2D(const Collision2D&) {}
+    virtual void WhenCollisionExited2D(const Collision2D&) {}
 
     /// A renderer of this object came into some camera's view, or left the last one's.
     virtual void WhenBecameVisible() {}
@@ -112,7 +123,8 @@ public:
         return ENGINE_DETAIL_EACH(ENGINE_DETAIL_HOOK, EachFrame, EachPhysicsStep, AfterFrame, EachImmediatePass,
                                   BeforeFirstFrame, WhenTriggerEntered, WhenTriggerStayed, WhenTriggerExited,
                                   WhenCollisionEntered, WhenCollisionStayed, WhenCollisionExited, WhenBecameVisible,
-                                  WhenBecameInvisible, WhenMoved) 0;
+                                  WhenBecameInvisible, WhenMoved, WhenTriggerEntered2D, WhenTriggerExited2D,
+                                  WhenCollisionEntered2D, WhenCollisionExited2D) 0;
 #undef ENGINE_DETAIL_HOOK
     }
 

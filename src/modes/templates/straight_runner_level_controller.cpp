@@ -65,13 +65,17 @@ Ref<SceneObject> GenericStraightRunnerLevelController::Spawn(Ref<SceneObject> or
 
 Ref<SceneObject> GenericStraightRunnerLevelController::BuildCell(const PieceTable& pieces, const std::string& id,
                                                                  Vector3 position, int lane, int laneCount) {
-    if (UseCheckIDSettings && IsMissing(pieces, id)) {
-        engine::Log::Warning("Level Controller - ID \"" + id + "\" not found in data list");
-    }
+    WarnIfMissing(pieces, id);
     const LevelPiece* piece = pieces.Find(id);
     const auto instance = piece && piece->Template ? SpawnPiece(piece->Template, position, lane, laneCount) : nullptr;
     if (ShouldSpawnFloor && (!piece || piece->RequiresFloor)) SpawnFloor(position);
     return instance;
+}
+
+void GenericStraightRunnerLevelController::WarnIfMissing(const PieceTable& pieces, const std::string& id) const {
+    if (UseCheckIDSettings && IsMissing(pieces, id)) {
+        engine::Log::Warning("Level Controller - ID \"" + id + "\" not found in data list");
+    }
 }
 
 bool GenericStraightRunnerLevelController::IsMissing(const PieceTable& pieces, const std::string& id) const {

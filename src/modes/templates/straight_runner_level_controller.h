@@ -66,10 +66,12 @@ protected:
     /// Places a cell's piece and floor. Gives the piece, if there is one.
     engine::Ref<engine::SceneObject> BuildCell(const PieceTable& pieces, const std::string& id,
                                                engine::Vector3 position, int lane, int laneCount);
+    /// Warns of an ID that names no piece, when the checks are on.
+    void WarnIfMissing(const PieceTable& pieces, const std::string& id) const;
+    float QuantZ(int quant) const { return QuantSize * static_cast<float>(quant); }
 
 private:
     bool IsMissing(const PieceTable& pieces, const std::string& id) const;
-    float QuantZ(int quant) const { return QuantSize * static_cast<float>(quant); }
     engine::Ref<engine::SceneObject> SpawnPiece(engine::Ref<engine::SceneObject> original, engine::Vector3 position,
                                                 int lane, int laneCount);
     std::optional<std::vector<float>> ReadHeights(const LaneData& line, int quantCount) const;

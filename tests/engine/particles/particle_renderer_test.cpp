@@ -24,6 +24,34 @@ struct RecordedDraws : DrawList {
 
 using ParticleDraws = SceneTest;
 
+TEST_F(ParticleDraws, ATrailRunsBackAlongTheWayAParticleCameInItsOwnMaterial) {
+    RecordedDraws draws;
+    draws.Eye = Add<Camera>();
+    const auto system = Add<ParticleSystem>(R"("StartSize": 1)");
+    const auto renderer = system->GetComponent<ParticleRenderer>();
+    renderer->TrailTime = 0.5f;
+    renderer->TrailMaterial = Material::BuiltIn(BuiltInMaterial::ParticleAdditive);
+    system->Emit({.Position = Vector3{4, 0, 5}, .Velocity = Vector3{2, 0, 0}});
+    renderer->Draw(draws);
+    ASSERT_EQ(draws.Vertices.size(), 4u);
+    float least = Infinity;
+    float most = -Infinity;
+    for (const DrawVertex& corner : draws.Vertices) {
+        least = std::min(least, corner.Position.x);
+        most = std::max(most, corner.Position.x);
+        EXPECT_NEAR(std::abs(corner.Position.y), 0.25f, 1e-4f);
+    }
+    EXPECT_NEAR(least, 3, 1e-4f);
+    EXPECT_NEAR(most, 4, 1e-4f);
+    EXPECT_LE(renderer->WorldBounds().Min().x, 3);
+
+    // A particle at rest leaves none: the last draw is its billboard.
+    system->Particles()[0].Velocity = Vector3::Zero;
+    renderer->Draw(draws);
+    ASSERT_EQ(draws.Vertices.size(), 4u);
+    EXPECT_NEAR(draws.Vertices[0].Position.x + draws.Vertices[2].Position.x, 8, 1e-4f);
+}
+
 TEST_F(ParticleDraws, LocalParticlesFollowTheirObjectFaceTheCameraAndStayWithinTheBounds) {
     RecordedDraws draws;
     draws.Eye = Add<Camera>();

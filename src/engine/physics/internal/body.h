@@ -11,6 +11,7 @@ struct Body {
     Body(PhysicsWorld& world, Rigidbody& owner);
 
     bool IsDynamic() const { return Solid.getInvMass() > 0; }
+    bool IsJoinedTo(const Body* other) const { return std::ranges::find(JoinedBodies, other) != JoinedBodies.end(); }
     Vector3 CenterOfMass() const { return Position + Rotation * _localCenter; }
     Vector3 Velocity() const { return FromBullet(Solid.getLinearVelocity()); }
     Vector3 Spin() const { return FromBullet(Solid.getAngularVelocity()); }
@@ -50,6 +51,8 @@ struct Body {
 
     /// A dynamic body that is in motion, or a kinematic one that has just been moved.
     bool IsAwake = false;
+    /// The bodies that a joint holds this one to. They do not collide with it.
+    std::vector<Body*> JoinedBodies;
     bool IsQueuedForWriting = false;
     bool ShowsEarlierPose = false;
 

@@ -54,6 +54,7 @@ ContactPairs::~ContactPairs() {
 ContactPairs::Meeting ContactPairs::HowTheyMeet(const Fixture& first, const Fixture& second) const {
     // Equal carriers are the same body, or none on both sides.
     if (first.Carrier == second.Carrier || !_layers.Meet(first.Layer, second.Layer)) return Meeting::None;
+    if (first.Carrier && first.Carrier->IsJoinedTo(second.Carrier)) return Meeting::None;
     if (first.IsTrigger || second.IsTrigger) return Meeting::Trigger;
     return first.IsOnDynamicBody() || second.IsOnDynamicBody() ? Meeting::Solid : Meeting::None;
 }

@@ -28,6 +28,7 @@ void PhysicsWorld::Step(float seconds) {
     if (_isStepping) throw Error("physics cannot step inside a contact hook");
     ShowPoses(1);
     CatchUp();
+    PrepareJoints();
     FindContacts();
     for (Body* body : _awakeBodies) body->Accelerate(_gravity, seconds);
     Solve(seconds);
@@ -98,6 +99,18 @@ void PhysicsWorld::Retire(std::unique_ptr<Body> body) {
     _retiredBodies.push_back(std::move(body));
 }
 
+JointLink& PhysicsWorld::AddJoint(CharacterJoint& joint) {
+    return *_joints.emplace_back(std::make_unique<JointLink>(joint));
+}
+
+void PhysicsWorld::PrepareJoints() {
+    _constraints.clear();
+    for (const auto& joint : _joints) {
+        if (btTypedConstraint* constraint = joint->Prepare()) _constraints.push_back(constraint);
+    }
+    std::erase_if(_joints, [](const auto& joint) { return !joint->Owner; });
+}
+
 void PhysicsWorld::NoteChanged(Fixture& fixture) {
     if (!std::exchange(fixture.HasChanged, true)) _changedFixtures.push_back(&fixture);
 }
@@ -116,7 +129,7 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::Solve(float seconds) {
     const auto manifolds = _pairs.Manifolds();
-    if (manifolds.empty()) return;
+    if (manifolds.empty() && _constraints.empty()) return;
     _solverBodies.clear();
     for (Body* body : _awakeBodies) {
         if (body->IsDynamic()) _solverBodies.push_back(&body->Solid);
@@ -125,7 +138,8 @@ void PhysicsWorld::Solve(float seconds) {
     settings.m_timeStep = seconds;
     settings.m_restitutionVelocityThreshold = SlowestBounce;
     _solver.solveGroup(_solverBodies.data(), static_cast<int>(_solverBodies.size()), manifolds.data(),
-                       static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, &_pairs.Dispatcher());
+                       static_cast<int>(manifolds.size()), _constraints.data(), static_cast<int>(_constraints.size()),
+                       settings, nullptr, &_pairs.Dispatcher());
 }
 
 void PhysicsWorld::ShowPoses(float fraction) {

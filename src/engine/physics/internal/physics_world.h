@@ -4,6 +4,7 @@
 
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/contact_pairs.h"
+#include "engine/physics/internal/joint_link.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -37,9 +38,13 @@ public:
     /// Takes it out of the world at once, and frees it in the next step, when nothing points to it any more.
     void Retire(std::unique_ptr<Fixture> fixture);
     void Retire(std::unique_ptr<Body> body);
+    /// The world keeps the link until the step after the joint lets go of it.
+    JointLink& AddJoint(CharacterJoint& joint);
 
 private:
     void NoteChanged(Fixture& fixture);
+    /// Before the retired bodies are freed.
+    void PrepareJoints();
     void FindContacts();
     void Solve(float seconds);
     /// Puts interpolating bodies `fraction` of the way through the last step.
@@ -60,6 +65,8 @@ private:
     std::vector<Body*> _bodiesToWrite;
     std::vector<std::unique_ptr<Body>> _retiredBodies;
     std::vector<btCollisionObject*> _solverBodies;
+    std::vector<std::unique_ptr<JointLink>> _joints;
+    std::vector<btTypedConstraint*> _constraints;
 
     ColliderTree _tree;
     ContactReports _reports;

@@ -1,0 +1,141 @@
+#include "modes/templates/grid_player_starter.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace vantric;
+
+class Grids : public GameTest {
+protected:
+    void LoadLevel(const std::string& text) {
+        WriteContent("test/wall.json", R"({"name": "wall", "layer": "Obstacle", "components": [
+            {"class": "GridInteractElement", "GridElementTypeID": "Wall"},
+            {"class": "BoxCollider", "IsTrigger": true, "Center": [0, 0.5, 0], "Size": [0.5, 1, 0.5]}]})");
+        WriteContent("test/tile.json", R"({"name": "tile", "components": [
+            {"class": "GridInteractElement", "GridElementTypeID": "Tile"}]})");
+        WriteContent("test/start.json", R"({"name": "start", "components": [
+            {"class": "GridInteractElement", "GridElementTypeID": "Start"}]})");
+        WriteContent("test/bare.json", R"({"name": "bare"})");
+        WriteContent("test/long.json", R"({"name": "long", "components": [
+            {"class": "GridInteractElement", "GridElementTypeID": "Tile", "IsMultipleBlockElement": true,
+             "BlocksToOverride": [{"GridElementComponent": "./Tail", "ElementCordinateOffset": [0, 1]}]}],
+            "children": [{"name": "Tail", "position": [0, 0, 4], "components": [
+              {"class": "GridInteractElement", "GridElementTypeID": "Tail"}]}]})");
+        LoadGame(
+            R"({"name": "Swipes", "components": [{"class": "SwipeGestureRecognizer"}]},
+            {"name": "Level", "components": [
+              {"class": "GenericGridLevelController", "LevelRootTransform": ".", "UseCheckIDSettings": true,
+               "LevelPieceList": [{"ID": "#", "Template": "@test/wall"}, {"ID": "o", "Template": "@test/tile"},
+                 {"ID": "S", "Template": "@test/start"}, {"ID": "b", "Template": "@test/bare"},
+                 {"ID": "L", "Template": "@test/long"}]}]},
+            {"name": "Player", "components": [{"class": "Rigidbody", "IsKinematic": true},
+              {"class": "GenericGridMovementController"},
+              {"class": "GenericGridPlayerController", "_obstacleLayer": ["Obstacle"]}]},
+            {"name": "Starter", "components": [{"class": "GridPlayerStarter", "Player": "/Player"}]})",
+            R"({"LevelData": [{"class": "LevelDataSO_GenericRunnerLanes", "LevelDataSerializable": {"LevelDataAreaString": ")" +
+                text + R"("}}]})");
+        StartLevel();
+    }
+
+    static GenericGridLevelController& Builder() { return *Get<GenericGridLevelController>("/Level"); }
+    static GenericGridPlayerController& Player() { return *Get<GenericGridPlayerController>("/Player"); }
+
+    static std::string TypeAt(Vector2Int at) {
+        const auto element = Builder().Grid.At(at);
+        return element ? element->GridElementTypeID : "-";
+    }
+
+    /// The seconds after `start` at which each element of the grid was told that the player passed.
+    std::vector<float> told;
+    void HearInteractions(float start) {
+        for (const auto& element : Builder().FindAllTilesOfType("Tile")) {
+            element->OnInteractEvent.AddListener([this, start] { told.push_back(Time::Now() - start); });
+        }
+    }
+};
+
+TEST_F(Grids, LinesBecomeRowsAndMultiBlockElementsFillTheirCells) {
+    LoadLevel(R"(S;o;L;x;o\nb;o;o;o\n#;#;#;#;#)");
+    EXPECT_EQ(Builder().Grid.LaneCount(), 3);
+    EXPECT_EQ(Builder().Grid.CellCount(), 5);
+    EXPECT_EQ(Builder().FindMaxGridHeight(), 5);
+    EXPECT_EQ(TypeAt({1, 4}), "-");
+    EXPECT_EQ(TypeAt({1, 0}), "-");
+    EXPECT_EQ(Logged(R"~(Grid element "bare(Clone)" has no GridElementBase component)~"), 1);
+    EXPECT_EQ(Logged(R"(Level Controller - ID "x" not found in data list)"), 1);
+
+    EXPECT_THAT(Builder().Grid.At({0, 0})->GetTransform().Position(), IsNear({-1, 0, 0}));
+    EXPECT_THAT(Builder().Grid.At({2, 4})->GetTransform().Position(), IsNear({1, 0, 16}));
+    EXPECT_EQ(TypeAt({0, 2}), "Tile");
+    EXPECT_EQ(TypeAt({0, 3}), "Tail");
+    EXPECT_EQ(Builder().Grid.At({0, 3})->ElementCordinate, (Vector2Int{0, 3}));
+    const auto tiles = Builder().FindAllTilesOfType("Tile");
+    ASSERT_EQ(tiles.size(), 6u);
+    EXPECT_EQ(tiles[1]->ElementCordinate, (Vector2Int{0, 2}));
+    EXPECT_EQ(tiles[2]->ElementCordinate, (Vector2Int{0, 4}));
+}
+
+TEST_F(Grids, ASwipeSlidesToTheCellBeforeTheObstacleTellingEachElementInTurn) {
+    LoadLevel(R"(#;#;#;#;#\nS;o;_;o;#\n#;#;#;#;#)");
+    EXPECT_EQ(Player().PlayerCurrentCoordinates(), (Vector2Int{1, 0}));
+    HearInteractions(Time::Now());
+    Heard<> stopped(Get<GenericGridMovementController>("/Player")->OnMovementStop);
+
+    Player().OnSwipeCallback(SwipeDirection::Right);
+    EXPECT_EQ(Player().CurrentPlayerState(), GridPlayerStateEnum::Moving);
+    Player().OnSwipeCallback(SwipeDirection::Left);  // dropped
+    StepSeconds(0.58f);
+    EXPECT_EQ(stopped.Count(), 0);
+    StepSeconds(0.05f);
+    EXPECT_EQ(stopped.Count(), 1);
+    EXPECT_THAT(Player().GetTransform().Position(), IsNear({0, 0, 12}));
+    // The empty slot between is passed over, and the two tiles are told at 0 and 0.4 s.
+    EXPECT_THAT(told, ElementsAre(testing::FloatNear(0, 0.02f), testing::FloatNear(0.4f, 0.02f)));
+
+    StepSeconds(0.2f);
+    EXPECT_EQ(Player().CurrentPlayerState(), GridPlayerStateEnum::Idle);
+    EXPECT_EQ(Player().PlayerCurrentCoordinates(), (Vector2Int{1, 3}));
+
+    // Against the wall in the next cell: no way, a move of no time, and the coordinates stay.
+    Player().OnSwipeCallback(SwipeDirection::Right);
+    Step();
+    EXPECT_EQ(stopped.Count(), 2);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Player().CurrentPlayerState(), GridPlayerStateEnum::Idle);
+    EXPECT_EQ(Player().PlayerCurrentCoordinates(), (Vector2Int{1, 3}));
+}
+
+TEST_F(Grids, ASwipeWithNoObstacleInReachIsIgnored) {
+    LoadLevel(R"(S;o;o)");
+    Heard<> changed(Player().OnStateChanged);
+    Player().OnSwipeCallback(SwipeDirection::Right);
+    Player().OnSwipeCallback(SwipeDirection::Up);
+    EXPECT_EQ(changed.Count(), 0);
+    Player().SetCurrentPlayerState(GridPlayerStateEnum::Idle);
+    EXPECT_EQ(changed.Count(), 0);
+
+    Player().SetCanMove(false);
+    LoadLevel(R"(S;o;#)");
+    Player().SetCanMove(false);
+    Player().OnSwipeCallback(SwipeDirection::Right);
+    EXPECT_EQ(Player().CurrentPlayerState(), GridPlayerStateEnum::Idle);
+}
+
+TEST_F(Grids, AnyTextGivesALevelOrALoggedError) {
+    const std::string texts[] = {"#;S;#", "S", ";;;\\n\\n", "L;L;L", "#\\n#;#;#;S\\n", "S;_;_;o"};
+    for (const std::string& text : texts) {
+        LoadLevel(text);
+        for (const auto dir : {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Right, SwipeDirection::Left}) {
+            Player().OnSwipeCallback(dir);
+            StepSeconds(0.5f);
+        }
+        EXPECT_EQ(TheWorld().CaughtErrorCount(), 0) << text;
+        Logged("");
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace test
