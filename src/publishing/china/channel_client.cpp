@@ -11,6 +11,7 @@ void ChannelClient::Call(const std::function<void(IChannelActivity&)>& call) {
         if (!_activity) throw engine::Error("there is no activity");
         call(*_activity);
     } catch (const std::exception& error) {
+        engine::Log::Error(engine::Format("调用渠道失败：{0}", error.what()));
         engine::Log::Error(engine::Format("A call to the channel failed: {0}", error.what()));
     }
 }

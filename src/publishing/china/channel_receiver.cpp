@@ -1,5 +1,7 @@
 #include "publishing/china/channel_receiver.h"
 
+#include <mutex>
+
 #include "engine/reflect/json.h"
 #include "publishing/china/channel_client.h"
 
@@ -47,9 +49,11 @@ auto ReadWordCheck(const std::string& text) {
     return std::bind_front(ChannelClient::Instance().OnBlockedWordsResult, ReadBool(parts[0]), ReadBool(parts[1]));
 }
 
-auto AfterLogging(const char* line, engine::Listener<> callback) {
+/// Writes the line in Chinese, then in English, then calls back.
+auto AfterLogging(const char* chinese, const char* english, engine::Listener<> callback) {
     return [=] {
-        engine::Log::Info(line);
+        engine::Log::Info(chinese);
+        engine::Log::Info(english);
         callback();
     };
 }
@@ -59,6 +63,9 @@ auto AfterLogging(const char* line, engine::Listener<> callback) {
 ENGINE_DESCRIBE(ChannelReceiver, IsLogin, IsShowLogin, Instance, recieveMessageFromAndroid)
 
 engine::Ref<ChannelReceiver> ChannelReceiver::Instance() {
+    // Two receivers would split the login state between them.
+    static std::mutex creation;
+    const std::scoped_lock lock(creation);
     if (_instance) return _instance;
     engine::Ref<engine::SceneObject> object = engine::FindNamed(ChannelReceiverName);
     if (!object) {
@@ -76,6 +83,7 @@ void ChannelReceiver::recieveMessageFromAndroid(const std::string& message) {
         effect = ReadMessage(message);
     } catch (const engine::Error& error) {
         const std::string_view cause = std::string_view(error.what()).substr(0, LongestLoggedCause);
+        engine::Log::Error(engine::Format("渠道消息无法读取，已丢弃：{0}", cause), this);
         engine::Log::Error(engine::Format("A message from the channel was dropped: {0}", cause), this);
     }
     if (effect) effect();
@@ -90,10 +98,14 @@ ChannelReceiver::Effect ChannelReceiver::ReadMessage(const std::string& message)
 ChannelReceiver::Effect ChannelReceiver::ReadResult(FromAndroid type, const std::string& text) {
     const ChannelClient& client = ChannelClient::Instance();
     switch (type) {
-        case FromAndroid::InitSDKSuccessful: return AfterLogging("Channel: started", client.OnInitSDKSuccessful);
-        case FromAndroid::InitSDKFail: return AfterLogging("Channel: could not start", client.OnInitSDKFail);
-        case FromAndroid::LoginSuccess: return AfterLogging("Channel: logged in", {this, &ThisClass::AcceptLogin});
-        case FromAndroid::LoginFail: return AfterLogging("Channel: could not log in", client.OnLoginFail);
+        case FromAndroid::InitSDKSuccessful:
+            return AfterLogging("渠道：初始化成功", "Channel: started", client.OnInitSDKSuccessful);
+        case FromAndroid::InitSDKFail:
+            return AfterLogging("渠道：初始化失败", "Channel: could not start", client.OnInitSDKFail);
+        case FromAndroid::LoginSuccess:
+            return AfterLogging("渠道：登录成功", "Channel: logged in", {this, &ThisClass::AcceptLogin});
+        case FromAndroid::LoginFail:
+            return AfterLogging("渠道：登录失败", "Channel: could not log in", client.OnLoginFail);
         case FromAndroid::PayResult: return ReadPayment(text);
         case FromAndroid::onRedeemResult: return ReadRedemption(text);
         case FromAndroid::onResult: return std::bind_front(client.OnRewardVideo, text);

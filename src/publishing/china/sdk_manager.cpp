@@ -26,9 +26,9 @@ void InstallVideoActions(SDKManager::Action success, SDKManager::Action defeat) 
 
 ENGINE_DESCRIBE(SDKManager, Instance, Login, switchAccount, Logout, Exit, ShowBanner, HidenBanner, RefreshBanner,
                 ShowSplash, ShowBigNative, IsInterFlag, ShowInters, IsVideoFlag, ENGINE_OVERLOAD(ShowReward),
-                ENGINE_OVERLOAD(ShowHidenVideo), GetGift, Pay, SetPropDeliveredComplete, QueryGameDate, setGameArchive,
-                getGameArchive, ClearGameArchive, StatCustomEvent, StatCustomEvents, getBlockedWords,
-                requestChannelValue)
+                IsHiddenVideoFlag, ENGINE_OVERLOAD(ShowHidenVideo), GetGift, Pay, SetPropDeliveredComplete,
+                QueryGameDate, setGameArchive, getGameArchive, ClearGameArchive, StatCustomEvent, StatCustomEvents,
+                getBlockedWords, requestChannelValue)
 
 engine::Ref<SDKManager> SDKManager::Instance() {
     if (_instance) return _instance;
@@ -37,6 +37,14 @@ engine::Ref<SDKManager> SDKManager::Instance() {
     ChannelReceiver::Instance();
     object->KeepAcrossLoads();
     return _instance;
+}
+
+void SDKManager::BeforeFirstFrame() {
+    AdEventBus::Subscribe(ClientEventType::ReturnGame, {this, &ThisClass::HandleReturnGame});
+}
+
+void SDKManager::WhenDestroyed() {
+    AdEventBus::Unsubscribe(ClientEventType::ReturnGame, {this, &ThisClass::HandleReturnGame});
 }
 
 void SDKManager::EachFrame() {
@@ -113,8 +121,12 @@ void SDKManager::ShowReward(Action successAct, Action deffeatAct) {
     ShowReward();
 }
 
+bool SDKManager::IsHiddenVideoFlag() const {
+    return Client().Ask(&IChannelActivity::getHiddenVideoFlag);
+}
+
 void SDKManager::ShowHidenVideo() {
-    if (Client().Ask(&IChannelActivity::getHiddenVideoFlag)) Client().Send(SendAndroid::showHiddenVido);
+    if (IsHiddenVideoFlag()) Client().Send(SendAndroid::showHiddenVido);
 }
 
 void SDKManager::ShowHidenVideo(Action successAct, Action deffeatAct) {

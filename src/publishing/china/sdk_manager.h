@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "publishing/china/ad_event_bus.h"
 
 namespace vantric {
 
@@ -36,6 +37,7 @@ public:
     void ShowReward();
     /// The actions replace those of every earlier video, also when none is ready, and get every later result.
     void ShowReward(Action successAct, Action deffeatAct = {});
+    bool IsHiddenVideoFlag() const;
     // The same without the notice.
     void ShowHidenVideo();
     void ShowHidenVideo(Action successAct, Action deffeatAct = {});
@@ -57,7 +59,11 @@ public:
     int requestChannelValue() const;
 
 private:
+    void BeforeFirstFrame() override;
     void EachFrame() override;
+    void WhenDestroyed() override;
+    /// The facade listens for the hand-over to a video, and has nothing to do then.
+    void HandleReturnGame(ClientEventType, const engine::Value::List&) {}
     engine::Routine IEShowInters(float delayDuration);
 
     static inline engine::Ref<SDKManager> _instance;

@@ -42,6 +42,7 @@ void LogArchive(const std::string& text) {
         const engine::Value archive = engine::ParseJson(text).At("gameArchive");
         LogInBoth("存档数据", "archived data", archive.IsText() ? archive.AsText() : engine::ToJson(archive));
     } catch (const engine::DataError& error) {
+        Log::Error(engine::Format("存档回复无法读取：{0}", error.what()));
         Log::Error(engine::Format("The archive reply cannot be read: {0}", error.what()));
     }
 }

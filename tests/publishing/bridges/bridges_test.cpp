@@ -1,3 +1,4 @@
+#include "core/flow/tutorial_manager.h"
 #include "engine/device/store.h"
 #include "engine/scene/scenes.h"
 #include "publishing/bridges/ab_testing.h"
@@ -75,6 +76,43 @@ TEST_F(PublisherBridges, ALossGoesStraightOnUnlessAnInterstitialFollowsOrAnother
     EXPECT_EQ(starts.Count(), 4);
 }
 
+TEST_F(PublisherBridges, TheTutorialHidesTheVideoButtonsAndGoesStraightOnFromEitherResult) {
+    LoadBridges(R"(, {"class": "TutorialManager"})");
+    Load(R"({"name": "Video", "components": [{"class": "RectTransform"}, {"class": "Image"}, {"class": "Button"}]})");
+    Ads().RewardVideoButtonsList = {Get<engine::Button>("/Video")};
+    Ads().ShouldShowInterstitial = true;
+    StartLevel();
+    ASSERT_TRUE(TutorialManager::IsTutorialLevel());
+
+    Manager().GameOver();
+    EXPECT_FALSE(Get("/Video")->IsActiveSelf());
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(Manager().IsInGameplay());
+    Manager().GameWon();
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(Manager().IsInGameplay());
+
+    // Out of the tutorial a won level is left to the game, and a lost one shows its buttons.
+    ASSERT_FALSE(TutorialManager::IsTutorialLevel());
+    Manager().GameWon();
+    GoTo<GameStatePostOver>();
+    EXPECT_TRUE(GameLogic::IsIn<GameStatePostOver>());
+    Step(2);
+    Manager().GameOver();
+    EXPECT_TRUE(Get("/Video")->IsActiveSelf());
+}
+
+TEST_F(PublisherBridges, AnInterstitialIsDueEveryThirdGame) {
+    LoadBridges();
+    Step();
+    std::vector<int> games;
+    for (int call = 0; call < 4; ++call) {
+        Ads().CheckInterstitial();
+        games.push_back(Ads().CurrentGames);
+    }
+    EXPECT_THAT(games, ElementsAre(1, 2, 0, 1));
+}
+
 TEST_F(PublisherBridges, AFinishedVideoIsRoutedByItsIntent) {
     LoadBridges();
     StartLevel();
@@ -120,6 +158,29 @@ TEST_F(PublisherBridges, TheSkipButtonShowsShakesAndRemembersAWatchInLocalTime) 
     EXPECT_FALSE(Skip().AreObstaclesDisabledByLastWatch());
 }
 
+TEST_F(PublisherBridges, APauseCancelsTheWaitAndOnlyAWatchedSkipVideoHidesTheButton) {
+    LoadSkipButton("[{}]");
+    StartLevel();
+    const auto isShown = [&] { return Skip().SkipCanvas->IsEnabled(); };
+    Skip().OnGameSetupBeforeCarving();
+    StepSeconds(0.5f);
+    PauseGame();
+    StepSeconds(1);
+    ResumeGame();
+    StepSeconds(2);
+    EXPECT_FALSE(isShown());
+
+    Skip().OnGameSetupBeforeCarving();
+    StepSeconds(1.1f);
+    ASSERT_TRUE(isShown());
+    Ads().ShowRewardVideoFor(VideoIntentType::GameOverForceNext);
+    Ads().OnRewardVideoCompletedCallback(true);
+    Ads().ShowRewardVideoFor(VideoIntentType::NoRings);
+    Ads().OnRewardVideoCompletedCallback(false);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(Logged("until end = False") + Logged("Game not in state GameStateGameOver"), 2);
+}
+
 TEST_F(PublisherBridges, TheSavedCohortBeatsTheOverrideAndIsSetUpOnce) {
     LoadSkipButton(R"([{}, {}, {"CustomAbTestingBehaviourList": ["."]}])");
     const auto cohorts = VantricPlinketCohortManager::Instance();
@@ -128,6 +189,16 @@ TEST_F(PublisherBridges, TheSavedCohortBeatsTheOverrideAndIsSetUpOnce) {
     cohorts->OverrideSavedCohortIndexValue = 2;
     Step(2);
     EXPECT_EQ(Logged("SetInterstitialAdsDisplayConditions to (60,30,5)"), 1);
+}
+
+TEST_F(PublisherBridges, AnUnknownCohortFallsBackToTheFirstEntryAndAnInactiveSkipButtonIsLeftAlone) {
+    LoadSkipButton(R"([{"CustomAbTestingBehaviourList": ["."]}, {}])");
+    VantricPlinketCohortManager::Instance()->OverrideSavedCohortIndexValue = 3;
+    Get("/Skip")->SetActive(false);
+    Step();
+    EXPECT_EQ(Logged("Invalid data index 3 count 2"), 1);
+    EXPECT_EQ(Logged("SetInterstitialAdsDisplayConditions"), 1);
+    EXPECT_EQ(Get<GameplayRVPlacementManager>("/Skip")->LastWatchedDateTimeString, "") << "was set up";
 }
 
 TEST_F(PublisherBridges, ResultsAreReportedAndPromotedButLeavingIsNot) {

@@ -150,7 +150,8 @@ TEST_F(Channel, AMalformedMessageIsLoggedAndRunsNothing) {
     ListenToAll();
     for (int count = 0; const std::string& message : messages) {
         EXPECT_EQ(Deliver(message), "") << message.substr(0, 80);
-        EXPECT_EQ(Logged("was dropped"), ++count) << message.substr(0, 80);
+        EXPECT_EQ(Logged("A message from the channel was dropped"), ++count) << message.substr(0, 80);
+        EXPECT_EQ(Logged("渠道消息无法读取，已丢弃"), count) << message.substr(0, 80);
     }
     EXPECT_FALSE(ChannelReceiver::Instance()->IsLogin);
     EXPECT_EQ(TheWorld().CaughtErrorCount(), 0);
@@ -203,11 +204,12 @@ TEST_F(Channel, AFailingCallIsLoggedAndAnswersNo) {
     Sdk->ShowSplash();
     EXPECT_FALSE(Sdk->IsVideoFlag());
     EXPECT_EQ(Sdk->requestChannelValue(), 0);
-    EXPECT_EQ(Logged("the channel is broken"), 3);
+    EXPECT_EQ(Logged("A call to the channel failed: the channel is broken"), 3);
+    EXPECT_EQ(Logged("调用渠道失败：the channel is broken"), 3);
 
     Restart();
     SDKManager::Instance()->Login();
-    EXPECT_EQ(Logged("there is no activity"), 1);
+    EXPECT_EQ(Logged("there is no activity"), 2);
 }
 
 TEST_F(Channel, BackAndHomeAskToExitOnAndroidAlone) {

@@ -4,6 +4,7 @@
 #include "publishing/toolkit/object_pool.h"
 #include "publishing/toolkit/time_manager.h"
 #include "publishing/toolkit/window_handler.h"
+#include "support/click.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -19,6 +20,25 @@ class PlainWindow : public WindowHandler<WindowUI, PlainWindow> {
 };
 
 ENGINE_DESCRIBE(PlainWindow, ENGINE_OWN(UI))
+
+/// The least that a try-skin panel is.
+class PlainTryPanel : public SkinTryPanel_Base {
+    ENGINE_CLASS(PlainTryPanel, SkinTryPanel_Base)
+};
+
+ENGINE_DESCRIBE(PlainTryPanel)
+
+/// Counts the clicks of its button.
+class CountingDoubleCash : public UIToggleDoubleCash_Base {
+public:
+    int Clicks = 0;
+
+    void TargetBtnFunc() override { ++Clicks; }
+
+    ENGINE_CLASS(CountingDoubleCash, UIToggleDoubleCash_Base)
+};
+
+ENGINE_DESCRIBE(CountingDoubleCash)
 
 TEST_F(PortToolkit, ThePoolHandsBackWhatItGotOnceAndSkipsTheDestroyed) {
     Add<ObjectPool>(R"("cleanDelayTime": 10)");
@@ -40,6 +60,26 @@ TEST_F(PortToolkit, ThePoolHandsBackWhatItGotOnceAndSkipsTheDestroyed) {
     EXPECT_FALSE(kept->IsActiveSelf());
     StepSeconds(5);
     EXPECT_FALSE(kept);
+}
+
+TEST_F(PortToolkit, ThePoolKeepsOneNameMoreThanItsCapacityAndWithoutAPoolKeepsNothing) {
+    const auto coin = engine::SceneObject::Create("Coin");
+    const auto loose = ObjectPool::Get(coin);
+    EXPECT_EQ(loose->Name(), "Coin(Clone)");
+    ObjectPool::Put(loose);
+    EXPECT_TRUE(loose->IsBeingDestroyed()) << "there is no pool";
+
+    Add<ObjectPool>(R"("capacity": 2)");
+    std::vector<engine::Ref<engine::SceneObject>> returned;
+    for (const char* name : {"A", "B", "Coin", "D", "A"}) {
+        returned.push_back(engine::SceneObject::Create(name));
+        ObjectPool::Put(returned.back());
+    }
+    std::string kept;
+    for (const auto object : returned) kept += object->IsBeingDestroyed() ? "-" : object->Name();
+    EXPECT_EQ(kept, "ABCoin--");
+    EXPECT_EQ(ObjectPool::Get(coin), returned[2]);
+    EXPECT_TRUE(returned[2]->IsActiveSelf());
 }
 
 TEST_F(PortToolkit, WindowsAreSortedPausedAndClosedFromTheTop) {
@@ -70,6 +110,13 @@ TEST_F(PortToolkit, WindowsAreSortedPausedAndClosedFromTheTop) {
     EXPECT_TRUE(!windows[0]->IsUIOpen() && windows[2]->IsUIOpen());
     stack->CloseAll({windows[2]});
     EXPECT_EQ(stack->WindowsCount(), 1);
+
+    // Opening an open window stacks it again, and closing it takes every entry away.
+    windows[2]->PauseDisplay(false);
+    windows[2]->OpenWindow();
+    EXPECT_EQ(stack->WindowsCount(), 2);
+    windows[2]->CloseWindow();
+    EXPECT_EQ(stack->WindowsCount(), 0);
 }
 
 TEST_F(PortToolkit, TheClockWritesTimesAndDatesInEachSystem) {
@@ -100,6 +147,42 @@ TEST_F(PortToolkit, TheClockWritesTimesAndDatesInEachSystem) {
     EXPECT_EQ(clock->GetDaysSince(-100), 0);
 }
 
+TEST_F(PortToolkit, TheClockTurnsTheDayJustAfterMidnight) {
+    Load(R"({"name": "Labels", "components": [{"class": "TimeUI", "days": "./Days", "time": "./Time"},
+                                              {"class": "TimeManager", "UI": "."}],
+             "children": [{"name": "Days", "components": [{"class": "RectTransform"}, {"class": "Text"}]},
+                          {"name": "Time", "components": [{"class": "RectTransform"}, {"class": "Text"}]}]})");
+    const auto clock = Get<TimeManager>("/Labels");
+    const auto label = [&](const char* name) {
+        return Get<engine::Text>(engine::Format("/Labels/{0}", name))->GetText();
+    };
+    EXPECT_EQ(clock->TimeStamp(), 480);
+    EXPECT_EQ(label("Days") + label("Time"), "第1天8:00");
+    EXPECT_EQ(clock->GetRealTimeUntil(0), 960);
+
+    clock->TimePase(60);
+    EXPECT_EQ(label("Time"), "9:00");
+    clock->TimePase(900);
+    EXPECT_EQ(label("Days"), "第1天");
+    EXPECT_EQ(clock->GetRealTimeUntil(0), 24 * 60);
+    Step();
+    EXPECT_EQ(label("Days"), "第2天");
+    EXPECT_EQ(clock->DayOfWeek(), WeekDay::Monday);
+
+    // Seven game seconds a real second, though a game minute is counted as eight whole real seconds.
+    clock->multiples = 7;
+    clock->ResetTime();
+    clock->TimePase(3600);
+    EXPECT_EQ(label("Time"), "7:00");
+    EXPECT_EQ(clock->ScaleMinuteToReal(), 8);
+    for (const int multiples : {0, 61}) {
+        clock->multiples = multiples;
+        EXPECT_EQ(clock->ScaleYearToReal(), 0);
+        EXPECT_EQ(clock->GetRealTimeUntil(3), 0);
+        EXPECT_EQ(clock->GetDaysSince(-100), 0);
+    }
+}
+
 TEST_F(PortToolkit, TheDailyRewardIsStoredInUtcTicks) {
     const auto daily = Add<DailyRewardManager>();
     engine::Device::SetUtcOffset(8h);
@@ -126,6 +209,42 @@ TEST_F(PortToolkit, ElementsFollowTheBuildsLanguage) {
     Step();
     EXPECT_EQ(Get<engine::Text>("/Line")->GetText(), "甲\n乙");
     EXPECT_FALSE(Get("/Logo")->IsActiveSelf());
+}
+
+TEST_F(PortToolkit, ATrySkinPanelShowsItsWayOutLateAndADoubleCashCaptionFollowsItsToggle) {
+    engine::Time::SetScale(0);
+    Add<ChinesizeManager>();
+    Load(
+        R"({"name": "Panel", "components": [{"class": "RectTransform"}, {"class": "Canvas", "SortOrder": 1}, {"class": "PlainTryPanel", "GiveUpButton": "./GiveUp"}],
+             "children": [{"name": "GiveUp", "components": [{"class": "RectTransform"}, {"class": "Image"}, {"class": "Button"}]}]},
+            {"name": "Double", "components": [{"class": "RectTransform"}, {"class": "Toggle"},
+                {"class": "CountingDoubleCash", "_targetBtn": "/Claim", "_targetBtnText": "/Claim/Label",
+                 "isOnText": {"chinesizeStr": "双倍", "englishStr": "Double"}, "unIsOnText": {"chinesizeStr": "领取", "englishStr": "Claim"}}]},
+            {"name": "Claim", "components": [{"class": "RectTransform"}, {"class": "Canvas"}, {"class": "Image"}, {"class": "Button"}],
+             "children": [{"name": "Label", "components": [{"class": "RectTransform"}, {"class": "Text"}]}]})");
+    Step();
+    EXPECT_FALSE(Get("/Panel/GiveUp")->IsActiveSelf());
+    StepSeconds(1);
+    Get("/Panel")->SetActive(false);
+    Get("/Panel")->SetActive(true);
+    StepSeconds(1.4f);
+    EXPECT_FALSE(Get("/Panel/GiveUp")->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Get("/Panel/GiveUp")->IsActiveSelf()) << "the first delay has ended";
+    Click("/Panel/GiveUp");
+    EXPECT_FALSE(Get("/Panel")->IsActiveSelf());
+
+    const auto toggle = Get<engine::Toggle>("/Double");
+    const auto caption = [&] { return Get<engine::Text>("/Claim/Label")->GetText(); };
+    toggle->SetIsOn(false);
+    Step();
+    EXPECT_EQ(caption(), "Claim");
+    toggle->SetIsOn(true);
+    EXPECT_EQ(caption(), "Claim");
+    Step();
+    EXPECT_EQ(caption(), "Double");
+    Click("/Claim");
+    EXPECT_EQ(Get<CountingDoubleCash>("/Double")->Clicks, 1);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/canvas/rect_transform.h"
+
+namespace vantric {
+
+/// A hand that swings left and right, then up and down, to show how the joystick is dragged. It may hold the game
+/// still meanwhile.
+class PaunchRallyTutorialHand : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> TargetTransform;
+    /// Interface units.
+    float OffsetRadius = 80;
+    /// Seconds for one pass of the swings.
+    float AnimationTime = 3;
+    int Loops = 2;
+    /// Stops the game and the joystick while the hand shows.
+    bool DoPauseTime = false;
+    engine::SceneEvent<> OnDone;
+
+private:
+    void WhenEnabled() override;
+    void Finish();
+    static void SetJoystickInput(bool canUseInput);
+
+    engine::Vector2 _startPosition;
+
+    ENGINE_CLASS(PaunchRallyTutorialHand, engine::Component)
+};
+
+}  // namespace vantric
