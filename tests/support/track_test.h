@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/flow/level_manager.h"
 #include "modes/templates/track_level_builder.h"
 #include "support/game_test.h"
+#include "support/hostile_texts.h"
 
 namespace test {
 
@@ -40,6 +42,25 @@ protected:
         std::vector<engine::Vector3> places;
         for (const auto piece : Builder().InstanceList) places.push_back(piece->GetTransform().Position());
         return places;
+    }
+
+    /// Builds a level of each hostile text, held by the builder's own level class `Level`, with colours and without.
+    template <class Level>
+    void BuildHostileTexts() {
+        for (const bool usesColors : {true, false}) {
+            Builder().UseColors = usesColors;
+            for (const std::string& text : HostileLevelTexts()) {
+                const auto level = std::make_shared<Level>();
+                level->LevelDataAreaString = text;
+                Levels().CurrentLevelData = level;
+                Builder().Unsetup(false);
+                EXPECT_NO_THROW(Builder().Setup()) << testing::PrintToString(text);
+                Step();
+            }
+        }
+        for (const char* error : {"names no colour", "No colour has the ID", "LevelDataArea string is empty"}) {
+            Logged(error);
+        }
     }
 
     static testing::Matcher<engine::Vector3> IsAt(float x, float z) { return IsNear({x, 0, z}, 0.05f); }

@@ -29,7 +29,7 @@ void ColorDataBaseSO::SetColorsToColorManagerCurrentColorData() {
 engine::Ref<ColorDataBaseSO> ColorDataManager::GetColorDataForLevelIndex(int index, bool isBonusLevel,
                                                                          bool useBonusLevelColoring,
                                                                          int colorDataPerLevelsCount) const {
-    if (ColorDataSOList.empty()) return {};
+    if (!CheckNotEmpty(ColorDataSOList, "ColorDataSOList", this)) return {};
     if (useBonusLevelColoring && isBonusLevel) return ColorDataSOForBonusLevel;
 
     int64_t levelsBefore = index;

@@ -21,22 +21,6 @@ bool IsHit(const CanvasElement& element, Vector2 screenPoint) {
     return point && LocalRectOf(graphic).Contains(*point) && PassesFilters(graphic, screenPoint);
 }
 
-Vector2 ClickablePointOf(const SceneObject& element) {
-    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
-    if (!canvas) throw Error(element.Path() + " is on no canvas");
-    if (!element.IsActiveInHierarchy()) throw Error(element.Path() + " is inactive");
-
-    GetSystem<CanvasSystem>().Refresh();
-    const Transform& transform = element.GetTransform();
-    const Vector2 middle = canvas->WorldToScreen(transform.TransformPoint(ToVector3(LocalRectOf(element).Center())));
-    const Ref<Graphic> hit = HitTest::At(middle);
-    if (!hit) throw Error("nothing takes a hit on the middle of " + element.Path());
-    if (!hit->GetTransform().IsChildOf(transform)) {
-        throw Error(Format("{0} takes the hit in place of {1}", hit->Path(), element.Path()));
-    }
-    return middle;
-}
-
 }  // namespace
 
 Ref<Graphic> HitTest::At(Vector2 screenPoint) {
@@ -61,6 +45,22 @@ bool HitTest::WasPressedOutside(const Transform& element) {
         const Ref<Graphic> hit = At(touch.Position);
         return !hit || !hit->GetTransform().IsChildOf(element);
     });
+}
+
+Vector2 ClickablePointOf(const SceneObject& element) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas) throw Error(element.Path() + " is on no canvas");
+    if (!element.IsActiveInHierarchy()) throw Error(element.Path() + " is inactive");
+
+    GetSystem<CanvasSystem>().Refresh();
+    const Transform& transform = element.GetTransform();
+    const Vector2 middle = canvas->WorldToScreen(transform.TransformPoint(ToVector3(LocalRectOf(element).Center())));
+    const Ref<Graphic> hit = HitTest::At(middle);
+    if (!hit) throw Error("nothing takes a hit on the middle of " + element.Path());
+    if (!hit->GetTransform().IsChildOf(transform)) {
+        throw Error(Format("{0} takes the hit in place of {1}", hit->Path(), element.Path()));
+    }
+    return middle;
 }
 
 void ClickElement(const SceneObject& element, const std::function<void()>& runFrame) {

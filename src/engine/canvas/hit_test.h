@@ -14,6 +14,10 @@ public:
     static bool WasPressedOutside(const Transform& element);
 };
 
+/// The screen point at an element's middle, where a user would press it. Throws when the element is off every
+/// canvas or inactive, or when something else would take the hit there.
+Vector2 ClickablePointOf(const SceneObject& element);
+
 /// Presses and releases the pointer on an element's middle as a user would, with a frame after each.
 /// Throws, without pressing, when the element is inactive or something else would take the hit.
 void ClickElement(const SceneObject& element, const std::function<void()>& runFrame);

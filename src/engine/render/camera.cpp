@@ -6,8 +6,8 @@
 namespace engine {
 
 ENGINE_DESCRIBE(Camera, FieldOfView, Orthographic, OrthographicSize, NearClip, FarClip, Clear, BackgroundColor,
-                CullingMask, Depth, Main, Aspect, WorldToViewportPoint, ViewportToWorldPoint, WorldToScreenPoint,
-                ScreenToWorldPoint, ScreenToViewportPoint, ViewportToScreenPoint)
+                CullingMask, Depth, DepthTextureMode, Main, Aspect, WorldToViewportPoint, ViewportToWorldPoint,
+                WorldToScreenPoint, ScreenToWorldPoint, ScreenToViewportPoint, ViewportToScreenPoint)
 
 Ref<Camera> Camera::Main() {
     const std::vector<Camera*>& cameras = GetSystem<Stage>().Cameras;

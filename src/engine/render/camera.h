@@ -9,6 +9,14 @@ namespace engine {
 enum class CameraClear { Sky, Color, Depth };
 ENGINE_ENUM(CameraClear, Sky, Color, Depth)
 
+/// What a camera keeps for the image effects on its object: bits of `Camera::DepthTextureMode`. The depth reaches
+/// their shaders as `uCameraDepth`; the normals come from its slopes, through `CameraNormal` in include/frame.glsl.
+struct DepthTexture {
+    static constexpr int None = 0;
+    static constexpr int Depth = 1;
+    static constexpr int DepthNormals = 2;
+};
+
 /// Shows the scene along its Z axis, on the whole screen. Screen points are pixels from the bottom left, viewport
 /// points 0..1; the z of both is the distance in front of the camera.
 class Camera : public BuiltInComponent {
@@ -25,6 +33,8 @@ public:
     LayerMask CullingMask = LayerMask::Everything;
     /// Cameras draw from the lowest depth to the highest.
     float Depth = 0;
+    /// `DepthTexture` bits. A camera with image effects keeps its depth for them in any case.
+    int DepthTextureMode = DepthTexture::None;
 
     /// The first running camera tagged "MainCamera", else the first running one; empty when none runs.
     static Ref<Camera> Main();

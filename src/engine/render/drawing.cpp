@@ -4,6 +4,7 @@
 
 #include "engine/render/internal/frame_painter.h"
 #include "engine/render/internal/offscreen_context.h"
+#include "engine/render/internal/texture_drawer.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,18 @@ public:
         return _painter ? *_painter : _painter.emplace();
     }
 
+    TextureDrawer& DrawerInAnyContext() {
+        InAnyContext();
+        return _textureDrawer ? *_textureDrawer : _textureDrawer.emplace();
+    }
+
     FramePainter& InWindow() {
         if (_ownContext) Release();
         return InAnyContext();
     }
 
     void Release() {
+        _textureDrawer.reset();
         _painter.reset();
         _ownContext.reset();
     }
@@ -32,9 +39,14 @@ private:
     // The painter ends first.
     std::optional<OffscreenContext> _ownContext;
     std::optional<FramePainter> _painter;
+    std::optional<TextureDrawer> _textureDrawer;
 };
 
 }  // namespace
+
+TextureDrawer& TextureDrawerInAnyContext() {
+    return GetSystem<Graphics>().DrawerInAnyContext();
+}
 
 void Drawing::AddOverlay(Overlay& overlay) {
     GetSystem<Stage>().Overlays.push_back(&overlay);

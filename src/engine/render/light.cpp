@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(Light, Color, Intensity, CastShadows, ShadowStrength)
+ENGINE_DESCRIBE(Light, Color, Intensity, CastShadows, SoftShadows, ShadowStrength)
 
 void Light::WhenEnabled() {
     GetSystem<Stage>().Lights.push_back(this);

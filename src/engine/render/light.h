@@ -11,6 +11,8 @@ public:
     /// At 1, with the default ambient light, sunlit ground shows about its own colour.
     float Intensity = 1;
     bool CastShadows = true;
+    /// Soft shadows blur their edges over a texel of the shadow map; hard ones keep them sharp.
+    bool SoftShadows = true;
     /// How much of the sun a shadow keeps out, in 0..1.
     float ShadowStrength = 1;
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-ENGINE_DESCRIBE(RenderSettings, AmbientSky, AmbientGround, SkyTop, SkyHorizon, SkyBottom, Fog, FogColor, FogStart,
-                FogEnd, ShadowDistance, ShadowResolution, AntiAliasing)
+ENGINE_DESCRIBE(RenderSettings, AmbientSky, AmbientEquator, AmbientGround, SkyTop, SkyHorizon, SkyBottom, SkyMaterial,
+                Fog, FogColor, FogMode, FogStart, FogEnd, FogDensity, ShadowDistance, ShadowResolution, AntiAliasing)
 
 Ref<RenderSettings> RenderSettings::Current() {
     const std::vector<RenderSettings*>& running = GetSystem<Stage>().Settings;

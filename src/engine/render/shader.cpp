@@ -23,6 +23,13 @@ char ToFileNameCharacter(char character) {
     return character == ' ' ? '_' : character;
 }
 
+/// Where content keeps the shader of that name.
+std::string FileOf(std::string_view name) {
+    std::string file = "common/shaders/";
+    std::ranges::transform(name, std::back_inserter(file), ToFileNameCharacter);
+    return file;
+}
+
 Vector4 ReadDefault(const Value& value) {
     return value.IsNumber() ? Vector4{value.AsFloat()} : std::bit_cast<Vector4>(value.AsFloats(2, 4).Items);
 }
@@ -32,10 +39,14 @@ Vector4 ReadDefault(const Value& value) {
 ENGINE_DESCRIBE(Shader)
 
 Ref<Shader> Shader::Find(std::string_view name) {
-    std::string file = "common/shaders/";
-    std::ranges::transform(name, std::back_inserter(file), ToFileNameCharacter);
+    const std::string file = FileOf(name);
     if (!Content::Exists(file)) throw ContentError(file + ".glsl", Format("there is no shader \"{0}\"", name));
     return Content::Load<Shader>(file);
+}
+
+Ref<Shader> Shader::TryFind(std::string_view name) {
+    const std::string file = FileOf(name);
+    return Content::Exists(file) ? Content::Load<Shader>(file) : Ref<Shader>();
 }
 
 void Shader::SetSource(std::string source) {

@@ -19,9 +19,11 @@ struct RenderQueue {
 /// A .glsl file: how a surface is drawn, and the properties that materials may set. docs/drawing.md has the form.
 class Shader : public Asset {
 public:
-    /// "Standard" is content/common/shaders/standard.glsl, and "Particles/Soft Edge" is particles/soft_edge.glsl there.
+    /// "Standard" is content/common/shaders/standard.glsl, and "UI/Circle Hole" is ui/circle_hole.glsl there.
     /// Throws, naming the file, when there is none.
     static Ref<Shader> Find(std::string_view name);
+    /// The same, empty when there is none.
+    static Ref<Shader> TryFind(std::string_view name);
 
     /// Throws for a property line that cannot be read.
     void SetSource(std::string source);

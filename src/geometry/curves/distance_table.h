@@ -16,6 +16,8 @@ public:
     /// Puts the last point at a length that was measured otherwise, and no point beyond it.
     void EndAt(float length);
 
+    /// Whether nothing has been measured, as when the path had too few points.
+    bool IsEmpty() const { return _distances.empty(); }
     float Length() const { return _distances.empty() ? 0 : _distances.back(); }
     /// From the start to one of the points. An index out of range throws.
     float DistanceTo(int point) const { return _distances.at(point); }

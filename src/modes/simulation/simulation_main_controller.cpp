@@ -19,6 +19,13 @@ void SimulationLevelController::BeforeFirstFrame() {
     if (_executeOnStart) Sequencer()->Execute();
 }
 
+void SimulationLevelController::WhenDestroyed() {
+    if (const auto game = GameplayManager::Instance()) {
+        game->OnGameWon.RemoveListener(this, &ThisClass::OnGameWonEventHandler);
+        game->OnGameOver.RemoveListener(this, &ThisClass::OnGameOverEventHandler);
+    }
+}
+
 void SimulationMainController::Setup() {
     const auto levels = LevelManager::Instance();
     const auto story = levels->CurrentLevelDataAs<LevelDataTemplateSerializable>()->Template;

@@ -18,6 +18,7 @@ public:
 protected:
     void WhenCreated() override;
     void BeforeFirstFrame() override;
+    void WhenDestroyed() override;
 
 private:
     bool _executeOnStart = true;

@@ -47,6 +47,13 @@ void SimulationViewController::BeforeFirstFrame() {
     GameplayManager::Instance()->OnGameStop.AddListener(this, &ThisClass::HideUI);
 }
 
+void SimulationViewController::WhenDestroyed() {
+    if (const auto game = GameplayManager::Instance()) {
+        game->OnGameStart.RemoveListener(this, &ThisClass::ShowUI);
+        game->OnGameStop.RemoveListener(this, &ThisClass::HideUI);
+    }
+}
+
 void SimulationViewController::EnableCanvases(bool areEnabled) const {
     for (const auto view : _initializables) view->Canvas()->SetEnabled(areEnabled);
 }

@@ -44,6 +44,7 @@ public:
 private:
     void WhenCreated() override;
     void BeforeFirstFrame() override;
+    void WhenDestroyed() override;
     void EnableCanvases(bool areEnabled) const;
 
     std::vector<engine::Ref<SimulationView>> _initializables;

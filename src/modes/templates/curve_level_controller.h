@@ -37,7 +37,11 @@ public:
 private:
     std::shared_ptr<TrackLevelData> CurrentLevel() const override;
     void Place(const LevelPiece& piece, const Placement& placement) override;
-    void WhenTrackReady() override { PresampleDistances(); }
+    /// The measuring logs why it could not measure.
+    bool WhenTrackReady() override {
+        PresampleDistances();
+        return !_tLengthList.IsEmpty();
+    }
     float TrackFractionFor(float laneFraction) const override;
     void WhenPieceUnknown(const std::string& id) const override;
     void IndexLists() override;

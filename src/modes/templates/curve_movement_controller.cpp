@@ -25,6 +25,11 @@ void GenericCurveMovementController::Setup(engine::Ref<TrackLevelBuilder> levelC
     _canUpdate = true;
     _distanceCurrent = 0;
     _tLengthList = Ribbon().MeasureDistances(_sampleCount);
+    // The measuring has logged why it could not measure; the runner stays where it was put.
+    if (_tLengthList.IsEmpty()) {
+        _canUpdate = false;
+        return;
+    }
     _tLengthList.EndAt(Ribbon().TotalLength);
     _canMove = true;
     _isMovingForwardAfterFinishLine = false;

@@ -12,7 +12,7 @@ ENGINE_DESCRIBE(GenericStraightRunnerInfiniteLaneObjectGenerationController, ENG
                 _instanceList)
 
 void EndlessLaneGenerator::WhenEnabled() {
-    _hasReportedStandstill = false;
+    _hasReportedFault = false;
     const auto finishLine = engine::FindFirst<GenericStraightRunnerLevelController>()->FinishLineTransform;
     _lastPickupZPosition = finishLine->Position().z + _offsetFromFinishLinePositionToFirstObject;
 }
@@ -36,7 +36,8 @@ void EndlessLaneGenerator::DespawnBehind(float z) {
 void EndlessLaneGenerator::GenerateUpTo(float z) {
     while (_lastPickupZPosition < z) {
         const float next = _lastPickupZPosition + (_objectTemplateLength + _offsetBetweenObjects);
-        if (next <= _lastPickupZPosition) return ReportStandstill();
+        if (next <= _lastPickupZPosition) return ReportFault("An object's length plus its gap must be more than 0.");
+        if (_laneCount < 1) return ReportFault("The lane count must be at least 1.");
         const float x = LaneX(engine::Random::Range(0, _laneCount), _laneCount, _laneSpacing);
         const engine::Vector3 position{x, 0, _lastPickupZPosition + _offsetBetweenObjects};
         _instanceList.emplace_back(engine::Instantiate(_objectTemplate, position, {}, _myTransform)->GetTransform());
@@ -44,9 +45,9 @@ void EndlessLaneGenerator::GenerateUpTo(float z) {
     }
 }
 
-void EndlessLaneGenerator::ReportStandstill() {
-    if (std::exchange(_hasReportedStandstill, true)) return;
-    engine::Log::Error("An object's length plus its gap must be more than 0.", this);
+void EndlessLaneGenerator::ReportFault(std::string_view message) {
+    if (std::exchange(_hasReportedFault, true)) return;
+    engine::Log::Error(message, this);
 }
 
 }  // namespace vantric

@@ -11,7 +11,8 @@ class GenericStraightRunnerInfiniteLaneObjectGenerationController : public engin
     void EachFrame() override;
     void DespawnBehind(float z);
     void GenerateUpTo(float z);
-    void ReportStandstill();
+    /// Once for each enabling: settings that cannot generate anything stay so.
+    void ReportFault(std::string_view message);
 
     /// The parent of the objects.
     engine::Ref<engine::Transform> _myTransform;
@@ -29,7 +30,7 @@ class GenericStraightRunnerInfiniteLaneObjectGenerationController : public engin
     /// How far the lanes have been filled.
     float _lastPickupZPosition = 100;
     std::vector<engine::Ref<engine::Transform>> _instanceList;
-    bool _hasReportedStandstill = false;
+    bool _hasReportedFault = false;
 
     ENGINE_CLASS(GenericStraightRunnerInfiniteLaneObjectGenerationController, engine::Component)
 };

@@ -22,8 +22,7 @@ void TrackLevelBuilder::Setup() {
     IndexListsOnce();
     const auto level = CurrentLevel();
     level->ConvertStringsToData();
-    PrepareTrack(level->Template);
-    WhenTrackReady();
+    if (!PrepareTrack(level->Template) || !WhenTrackReady()) return;
     BuildLanes(level->Data);
     if (!UseFixedWantedLevelDuration) TotalWantedLevelDuration = MeshGenerator->TotalLength / LevelSpeedUnitsPerSecond;
 }
@@ -55,14 +54,19 @@ bool TrackLevelBuilder::CheckColor(const std::string& id) const {
     return false;
 }
 
-void TrackLevelBuilder::PrepareTrack(engine::Ref<engine::SceneObject> ownTrack) {
+bool TrackLevelBuilder::PrepareTrack(engine::Ref<engine::SceneObject> ownTrack) {
     RestoreSceneRibbon();
     if (ownTrack) {
         LevelInstance = engine::Instantiate(ownTrack);
         _sceneRibbon = MeshGenerator;
         MeshGenerator = LevelInstance->GetComponentInChildren<BezierSegment3DMeshGenerator>();
     }
+    if (!MeshGenerator) {
+        engine::Log::Error("There is no ribbon to build the level along.", this);
+        return false;
+    }
     if (!MeshGenerator->HasGeneratedMesh || AlwaysGenerateMesh) MeshGenerator->GenerateMesh();
+    return true;
 }
 
 void TrackLevelBuilder::RestoreSceneRibbon() {

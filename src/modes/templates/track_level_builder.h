@@ -62,8 +62,8 @@ protected:
 
     virtual std::shared_ptr<TrackLevelData> CurrentLevel() const = 0;
     virtual void Place(const LevelPiece& piece, const Placement& placement) = 0;
-    /// The ribbon is ready, and no piece has been placed yet.
-    virtual void WhenTrackReady() {}
+    /// The ribbon is ready, and no piece has been placed yet. Answers whether the pieces can be placed.
+    virtual bool WhenTrackReady() { return true; }
     virtual float TrackFractionFor(float laneFraction) const { return laneFraction; }
     virtual void WhenPieceUnknown(const std::string& /*id*/) const {}
     /// Runs once, before the first frame or the first set-up: later changes to the lists are not seen.
@@ -85,7 +85,8 @@ protected:
 private:
     void IndexListsOnce();
     bool CheckColor(const std::string& id) const;
-    void PrepareTrack(engine::Ref<engine::SceneObject> ownTrack);
+    /// Answers whether there is a ribbon to build along.
+    bool PrepareTrack(engine::Ref<engine::SceneObject> ownTrack);
     void RestoreSceneRibbon();
     void BuildLanes(std::vector<LaneData> lanes);
     void BuildCell(const std::string& cell, float laneFraction, float x);

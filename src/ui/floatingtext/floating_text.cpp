@@ -1,5 +1,6 @@
 #include "ui/floatingtext/floating_text.h"
 
+#include "core/util/check_index.h"
 #include "core/util/list_utility_hyp.h"
 #include "core/util/text_widgets.h"
 #include "core/util/vector_utility_hyp.h"
@@ -65,7 +66,7 @@ FloatingText::Flight FloatingText::PlanFlight() const {
     Flight flight;
     flight.Start = ShouldOverrideEndPosition ? RectTransform->Position() : engine::ToVector3(Position());
     flight.End = ShouldOverrideEndPosition ? OverrideEndPosition : flight.Start + PositionOffset;
-    if (!UseNormalJitter || NormalJitterCurvesList.empty()) return flight;
+    if (!UseNormalJitter || !CheckNotEmpty(NormalJitterCurvesList, "NormalJitterCurvesList", this)) return flight;
 
     flight.JitterCurve = ListUtilityHyp::GetAtRandomIndex(NormalJitterCurvesList);
     const float unit = UseJitterAmplitudeAsScreenPercentage ? static_cast<float>(engine::Screen::Width()) : 1;

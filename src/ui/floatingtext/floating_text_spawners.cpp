@@ -1,6 +1,7 @@
 #include "ui/floatingtext/floating_text_spawners.h"
 
 #include "core/services/camera_manager.h"
+#include "core/util/check_index.h"
 #include "core/util/list_utility_hyp.h"
 #include "ui/floatingtext/floating_text_ui.h"
 
@@ -12,7 +13,7 @@ ENGINE_DESCRIBE(SpawnFloatingTextEffect, RootTransform, Prefab, UseRandomSamplin
 ENGINE_DESCRIBE(SpawnCustomFloatingTextsController, TextList, Spawn)
 
 void SpawnFloatingTextEffect::Spawn() {
-    if (TextList.empty()) return;
+    if (!CheckNotEmpty(TextList, "TextList", this)) return;
     if (WorldToScreenTransform) {
         SpawnOnReferenceWorldToScreenPosition(NextText());
     } else {
@@ -36,11 +37,11 @@ std::string SpawnFloatingTextEffect::NextText() {
 }
 
 void SpawnCustomFloatingTextsController::Spawn() {
+    if (!CheckNotEmpty(TextList, "TextList", this)) return;
     if (_texts.empty()) {
         _texts = TextList;
         ListUtilityHyp::Shuffle(_texts);
     }
-    if (_texts.empty()) return;
     FloatingTextUI::Instance()->SpawnScreenSpaceFloatingText(ListUtilityHyp::RemoveAtRandomIndexAndReturn(_texts));
 }
 

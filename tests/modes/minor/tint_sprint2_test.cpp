@@ -20,5 +20,10 @@ TEST_F(TintSprint2, PiecesStandAtEvenFractionsInTheirColours) {
     EXPECT_TRUE(Builder().MeshGenerator);
 }
 
+TEST_F(TintSprint2, AnyTextGivesALevelOrALoggedError) {
+    LoadTrack("TintSprint2LevelController", "LevelDataSO_TintSprint2", R"({"class": "TintSprint2Piece"})", {Text("_")});
+    BuildHostileTexts<vantric::LevelDataSerializable_TintSprint2>();
+}
+
 }  // namespace
 }  // namespace test

@@ -58,6 +58,12 @@ TEST_F(CurveTrack, EachLaneIsStretchedOverTheTrackAtEvenDistances) {
     EXPECT_EQ(Get<GenericCurveLevelController>("/Level")->GetTForDistance(-1), 0);
 }
 
+TEST_F(CurveTrack, AnyTextGivesALevelOrALoggedError) {
+    LoadLevels({Text("_")}, R"(, "DebugLogInvalidCharacters": true)");
+    BuildHostileTexts<LevelDataSerializable_GenericCurve>();
+    Logged("Invalid ID");
+}
+
 TEST_F(CurveTrack, ASingleCellLiesInTheMiddleOfTheStart) {
     LoadLevels({Text("p_0")});
     EXPECT_THAT(Places(), ElementsAre(IsAt(0, 0)));
@@ -86,6 +92,24 @@ TEST_F(CurveTrack, TheScenesRibbonReturnsAfterALevelWithItsOwn) {
     Step();
     EXPECT_THAT(Places(), ElementsAre(IsAt(0, 80)));
     EXPECT_FALSE(Builder().LevelInstance);
+}
+
+TEST_F(CurveTrack, ATrackThatCannotBeMeasuredBuildsAndRunsNothing) {
+    auto& runner = StartRunner(R"(, "_sampleCount": 1)");
+    StepSeconds(1);
+    EXPECT_EQ(runner.DistanceCurrent(), 0);
+    EXPECT_FALSE(runner.CanUpdate());
+    EXPECT_EQ(Logged("The sample count is 1"), 1);
+
+    const std::array<std::string, 2> cases[] = {{Text("p_0,p_0"), R"(, "_sampleCount": 1)"},
+                                                {Text("p_0,p_0") + R"(, "Template": "@test/piece")", ""}};
+    for (const auto& [level, fields] : cases) {
+        Restart();
+        LoadLevels({level}, fields);
+        EXPECT_THAT(Places(), IsEmpty()) << level;
+    }
+    EXPECT_EQ(Logged("The sample count is 1"), 2);
+    EXPECT_EQ(Logged("There is no ribbon to build the level along."), 1);
 }
 
 TEST_F(CurveTrack, ThePregeneratorWritesRowsAndLeavesTheTextWhenItCannot) {

@@ -2,6 +2,7 @@
 #include "modes/templates/straight_runner_movement_controller.h"
 #include "modes/templates/straight_runner_placement.h"
 #include "support/game_test.h"
+#include "support/hostile_texts.h"
 
 namespace test {
 namespace {
@@ -108,6 +109,26 @@ TEST_F(StraightRunner, FaultyLevelsAndSettingsAreLogged) {
     }
 }
 
+TEST_F(StraightRunner, AnyTextGivesALevelOrALoggedError) {
+    LoadLevel("_",
+              R"(, "ShouldSpawnFloor": true, "SpawnHeightFloors": true, "GenericHeightFloorTemplate": "@test/floor",
+                     "SideObjectTemplate": "@test/side", "UseCheckIDSettings": true)");
+    for (const bool hasHeights : {false, true}) {
+        Builder().UseFirstLaneDataAsHeight = hasHeights;
+        for (const std::string& text : HostileLevelTexts()) {
+            const auto level = std::make_shared<LevelDataSerializable_GenericRunnerLanes>();
+            level->LevelDataAreaString = text;
+            level->SeparatorToken = ";,";
+            level->ConvertStringsToData();
+            Levels().CurrentLevelData = level;
+            Builder().Unsetup(false);
+            EXPECT_NO_THROW(Builder().Setup()) << testing::PrintToString(text);
+            Step();
+        }
+    }
+    for (const char* error : {"not a whole number", "heights for", "LevelDataArea string is empty"}) Logged(error);
+}
+
 TEST_F(StraightRunner, ALevelOfEmptyLinesIsOnlyAFinish) {
     LoadLevel(R"(\n\n)", R"(, "UseFirstLaneDataAsHeight": true)");
     EXPECT_THAT(Get<Transform>("/Finish")->Position(), IsNear({0, 0, 20}));
@@ -182,9 +203,15 @@ TEST_F(EndlessLanes, ObjectsComeAheadAndGoBehindAlsoAfterOneWasDestroyed) {
     for (const auto object : objects.Children()) EXPECT_THAT(object->Position().x, testing::AnyOf(-2, 0, 2));
 }
 
-TEST_F(EndlessLanes, ObjectsThatTakeNoRoomAreRefused) {
-    EXPECT_EQ(LoadGenerator(R"(, "_objectTemplateLength": -5)").ChildCount(), 0);
-    EXPECT_EQ(Logged("must be more than 0"), 1);
+TEST_F(EndlessLanes, SettingsThatCannotGenerateAreRefused) {
+    const std::array<std::string, 2> cases[] = {{R"(, "_objectTemplateLength": -5)", "must be more than 0"},
+                                                {R"(, "_laneCount": 0)", "lane count must be at least 1"}};
+    for (const auto& [fields, error] : cases) {
+        Restart();
+        EXPECT_EQ(LoadGenerator(fields).ChildCount(), 0) << error;
+        StepSeconds(1);
+        EXPECT_EQ(Logged(error), 1) << error;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST_F(LocalizationTest, SurvivesFilesOfNoise) {
     }
 }
 
+TEST_F(LocalizationTest, HostileTextsAreShownWithoutHarm) {
+    const std::string lines[] = {"big;;<size=99999>huge<size=1e30>x</size></size>",
+                                 "bad;;\xC0\xAF\xED\xA0\x80\xF8\x88\x80\x80\x80\xFF",
+                                 "far;;{99999999999999999999} {-1} {+0} {0", "nul;;a" + std::string(1, '\0') + "b",
+                                 "long;;" + std::string(100'000, 'w') + "_newline_"};
+    WriteContent("words/pt/all.txt", engine::Join(lines, "\n"));
+    const auto manager = Start();
+    manager->SetLanguage("pt");
+    for (const std::string key : {"big", "bad", "far", "nul", "long"}) {
+        const auto mesh = Bind<LocalizationUITextAssign>(
+            "MeshText", engine::Format(R"("UseLegacyText": false, "ContentKey": "{0}", "Params": ["1"])", key));
+        const auto legacy = Bind<LocalizationUITextAssign>("Text", engine::Format(R"("ContentKey": "{0}")", key));
+        EXPECT_FALSE(mesh->MeshText->GetText().empty()) << key;
+        EXPECT_EQ(legacy->LegacyText->GetText(), manager->GetCurrentLanguageValueForKey(key)) << key;
+    }
+    Step(2);
+    EXPECT_EQ(Logged("cannot be filled in"), 1);
+}
+
 TEST_F(LocalizationTest, DetectsTheLanguageByLocaleOrByTheDevicesLanguage) {
     const std::tuple<const char*, int, int> cases[] = {{"en_GB", 0, 0}, {"pt_BR", 2, 2}, {"pt", 1, 2}, {"fr-FR", 1, 1}};
     for (const auto& [locale, byLocale, byLanguage] : cases) {

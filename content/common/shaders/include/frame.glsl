@@ -11,12 +11,15 @@ layout(std140) uniform Frame {
     vec4 uToSun;
     vec4 uSunColor;
     vec4 uAmbientSky;
+    vec4 uAmbientEquator;
     vec4 uAmbientGround;
     vec4 uFogColor;
     vec2 uScreenSize;
     float uTime;
     float uFogStart;
     float uFogGrowth;
+    float uFogDensity;
+    float uFogSquared;
     float uShadowStrength;
     float uShadowDistance;
     float uShadowTexelSize;
@@ -59,6 +62,30 @@ vec3 NormalToWorld(vec3 normal) {
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2DShadow uShadowMap;
+// The depth of the picture that an image effect processes, 0 on the near plane and 1 on the far one.
+uniform sampler2D uCameraDepth;
+
+// Where a point of the picture at `uv` and `depth` lies in the world, given the inverse of the camera's
+// world-to-clip matrix.
+vec3 ClipToWorld(vec2 uv, float depth, mat4 clipToWorld) {
+    vec4 world = clipToWorld * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    return world.xyz / world.w;
+}
+
+// Where the surface seen at `uv` lies in the world.
+vec3 CameraWorldPosition(vec2 uv, mat4 clipToWorld) {
+    return ClipToWorld(uv, textureLod(uCameraDepth, uv, 0.0).r, clipToWorld);
+}
+
+// The world normal of the surface seen at `uv`, from the slopes of the depth around it.
+vec3 CameraNormal(vec2 uv, mat4 clipToWorld) {
+    vec2 texel = 1.0 / uScreenSize;
+    vec3 here = CameraWorldPosition(uv, clipToWorld);
+    vec3 across = CameraWorldPosition(uv + vec2(texel.x, 0.0), clipToWorld) - here;
+    vec3 up = CameraWorldPosition(uv + vec2(0.0, texel.y), clipToWorld) - here;
+    vec3 normal = cross(up, across);
+    return normal * inversesqrt(max(dot(normal, normal), 1e-30));
+}
 
 // Texture, vertex colour and tint.
 vec4 MainColor() {
@@ -85,7 +112,8 @@ float Sunshine() {
 }
 
 vec3 Lit(vec3 color, vec3 normal, float glossiness) {
-    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5);
+    vec3 ambient = normal.y > 0.0 ? mix(uAmbientEquator.rgb, uAmbientSky.rgb, normal.y)
+                                  : mix(uAmbientEquator.rgb, uAmbientGround.rgb, -normal.y);
     vec3 sunlight = uSunColor.rgb * (max(dot(normal, uToSun.xyz), 0.0) * Sunshine());
     vec3 halfway = normalize(normalize(uCameraPosition.xyz - vPosition) + uToSun.xyz);
     float sharpness = 8.0 + 120.0 * glossiness * glossiness;
@@ -95,6 +123,10 @@ vec3 Lit(vec3 color, vec3 normal, float glossiness) {
 }
 
 float FogShare() {
+    if (uFogDensity > 0.0) {
+        float thickness = vDepth * uFogDensity;
+        return clamp(1.0 - exp(-(uFogSquared > 0.5 ? thickness * thickness : thickness)), 0.0, 1.0);
+    }
     return clamp((vDepth - uFogStart) * uFogGrowth, 0.0, 1.0);
 }
 

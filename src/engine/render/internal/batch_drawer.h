@@ -15,20 +15,24 @@ struct FrameUniforms {
     Vector4 ToSun;
     Color SunColor;
     Color AmbientSky;
+    Color AmbientEquator;
     Color AmbientGround;
     Color FogColor;
     Vector2 ScreenSize;
     float Time = 0;
     float FogStart = 0;
-    /// The share that each unit beyond the start adds; 0 without fog.
+    /// Linear fog: the share that each unit beyond the start adds; 0 without fog.
     float FogGrowth = 0;
+    /// Exponential fog: per unit, and 0 without. Squared when `FogSquared` is 1.
+    float FogDensity = 0;
+    float FogSquared = 0;
     /// 0 without shadows.
     float ShadowStrength = 0;
     float ShadowDistance = 0;
-    /// The side of a texel of the shadow map: in units, then in texture coordinates.
+    /// The side of a texel of the shadow map: in units, then in texture coordinates, or 0 for hard shadows.
     float ShadowTexelSize = 0;
     float ShadowTexelUv = 0;
-    std::array<float, 3> Padding{};
+    std::array<float, 1> Padding{};
 };
 
 /// Turns batches into draw calls, into whatever target is bound.

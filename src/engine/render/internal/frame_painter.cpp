@@ -45,6 +45,7 @@ FrameUniforms ScreenUniforms() {
     const Vector2 size = ToVector2(Screen::Size());
     return {.WorldToClip = Matrix4::FromPose({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0}),
             .AmbientSky = Color::White,
+            .AmbientEquator = Color::White,
             .AmbientGround = Color::White,
             .ScreenSize = size,
             .Time = Time::Now()};
@@ -85,7 +86,43 @@ void FramePainter::PaintCameras(const RenderTarget& target) {
         target.Bind();
         Clear(GL_COLOR_BUFFER_BIT);
     }
-    for (const Camera* camera : _cameras) PaintCamera(*camera, target);
+    for (const Camera* camera : _cameras) {
+        _effects.clear();
+        for (Component* component : camera->GetSceneObject().Components()) {
+            auto* effect = dynamic_cast<ImageEffect*>(component);
+            if (effect && component->IsActiveAndEnabled()) _effects.push_back(effect);
+        }
+        _effects.empty() ? PaintCamera(*camera, target) : PaintWithEffects(*camera, target, _effects);
+    }
+}
+
+void FramePainter::PaintWithEffects(const Camera& camera, const RenderTarget& target,
+                                    std::span<ImageEffect* const> effects) {
+    const Vector2Int size = Screen::Size();
+    if (!_unprocessed || !_unprocessed->Is(size, 0)) _unprocessed.emplace(size, 0, true);
+    if (camera.Clear == CameraClear::Depth) target.CopyTo(_unprocessed->Framebuffer());
+    PaintCamera(camera, *_unprocessed);
+    for (Ref<RenderTexture>* texture : {&_effectSource, &_effectDestination}) {
+        if (!*texture || (*texture)->Size() != size) *texture = CreateAsset<RenderTexture>(size);
+    }
+    _unprocessed->ReadInto(*_effectSource);
+    _unprocessed->BindDepthTexture(RenderTarget::DepthUnit);
+    for (ImageEffect* effect : effects) {
+        const uint32_t before = _effectDestination->Version();
+        Guarded(dynamic_cast<const Object*>(effect), "An image effect",
+                [&] { effect->WhenRenderImage(*_effectSource, *_effectDestination); });
+        if (_effectDestination->Version() != before) std::swap(_effectSource, _effectDestination);
+    }
+    PaintCovering(*_effectSource, target);
+}
+
+void FramePainter::PaintCovering(const Texture& picture, const RenderTarget& target) {
+    const auto quad = ScreenQuad([](Vector2 uv) { return ToVector3(Scale(uv, ToVector2(Screen::Size()))); });
+    _queue.Begin(Pass::Screen, nullptr);
+    _queue.Add({.Vertices = quad, .Material = &_copy, .Texture = &picture});
+    _queue.Finish();
+    target.Bind();
+    _drawer.Draw(_queue, ScreenUniforms());
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
@@ -124,7 +161,7 @@ void FramePainter::PaintShadows(const Camera& camera, const Light& sun, FrameUni
     uniforms.ShadowStrength = Clamp01(sun.ShadowStrength);
     uniforms.ShadowDistance = _air.ShadowDistance;
     uniforms.ShadowTexelSize = shadow.TexelSize;
-    uniforms.ShadowTexelUv = 1.f / side;
+    uniforms.ShadowTexelUv = sun.SoftShadows ? 1.f / side : 0;
 }
 
 void FramePainter::PaintFiltered(const RenderTarget& source) {
@@ -150,12 +187,13 @@ void FramePainter::PaintOverlays() {
 }
 
 void FramePainter::AddSky(const Camera& camera) {
+    const Material* sky = _air.SkyMaterial ? _air.SkyMaterial.Get() : &_sky;
     _sky.SetColor("_Top", _air.SkyTop);
     _sky.SetColor("_Horizon", _air.SkyHorizon);
     _sky.SetColor("_Bottom", _air.SkyBottom);
     const float distance = (camera.NearClip + camera.FarClip) / 2;
     const auto quad = ScreenQuad([&](Vector2 uv) { return camera.ViewportToWorldPoint(ToVector3(uv, distance)); });
-    _queue.Add({.Vertices = quad, .Material = &_sky});
+    _queue.Add({.Vertices = quad, .Material = sky});
 }
 
 template <class Predicate>
@@ -169,18 +207,24 @@ void FramePainter::GatherRenderers(const Camera& camera, Predicate isWanted) {
 }
 
 FrameUniforms FramePainter::SceneUniforms(const Camera& camera, const Light* sun) const {
+    // A mode that is none of the three draws as linear fog.
+    const bool isExponential = _air.FogMode == FogMode::Exponential || _air.FogMode == FogMode::ExponentialSquared;
+    const bool isLinearFog = _air.Fog && !isExponential;
     return {.WorldToClip = camera.ProjectionMatrix() * camera.ViewMatrix(),
             .CameraPosition = ToVector4(camera.GetTransform().Position()),
             .CameraForward = ToVector4(camera.GetTransform().Forward()),
             .ToSun = ToVector4(sun ? -sun->GetTransform().Forward() : Vector3::Up),
             .SunColor = sun ? sun->Color * (sun->Intensity * SunShare) : Color::Black,
             .AmbientSky = _air.AmbientSky,
+            .AmbientEquator = _air.AmbientEquator,
             .AmbientGround = _air.AmbientGround,
             .FogColor = _air.FogColor,
             .ScreenSize = ToVector2(Screen::Size()),
             .Time = Time::Now(),
             .FogStart = _air.FogStart,
-            .FogGrowth = _air.Fog ? 1 / std::max(_air.FogEnd - _air.FogStart, MinimumLength) : 0};
+            .FogGrowth = isLinearFog ? 1 / std::max(_air.FogEnd - _air.FogStart, MinimumLength) : 0,
+            .FogDensity = _air.Fog && isExponential ? std::max(_air.FogDensity, 0.f) : 0,
+            .FogSquared = _air.FogMode == FogMode::ExponentialSquared ? 1.f : 0.f};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/image_effect.h"
 #include "engine/render/internal/batch_drawer.h"
 #include "engine/render/internal/render_target.h"
 #include "engine/render/internal/stage.h"
@@ -19,6 +20,10 @@ public:
 private:
     void PaintCameras(const RenderTarget& target);
     void PaintCamera(const Camera& camera, const RenderTarget& target);
+    /// Paints the camera apart, runs its image effects over that picture, and lays the result on the target.
+    void PaintWithEffects(const Camera& camera, const RenderTarget& target, std::span<ImageEffect* const> effects);
+    /// Covers the target with the picture.
+    void PaintCovering(const Texture& picture, const RenderTarget& target);
     void PaintShadows(const Camera& camera, const Light& sun, FrameUniforms& uniforms);
     void PaintFiltered(const RenderTarget& source);
     void PaintOverlays();
@@ -40,6 +45,12 @@ private:
     /// The cameras' picture before its edges are smoothed.
     std::optional<RenderTarget> _rough;
     std::optional<RenderTarget> _picture;
+    Material _copy{Shader::Find("Hidden/Copy")};
+    /// A camera with image effects draws here, and its picture goes through the effects between the two textures.
+    std::optional<RenderTarget> _unprocessed;
+    Ref<RenderTexture> _effectSource;
+    Ref<RenderTexture> _effectDestination;
+    std::vector<ImageEffect*> _effects;
 };
 
 }  // namespace engine

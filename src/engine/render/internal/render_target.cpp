@@ -24,15 +24,33 @@ void AttachTexture(GLenum attachment, GLuint texture, GLenum format, Vector2Int 
 
 }  // namespace
 
-RenderTarget::RenderTarget(Vector2Int size, int samples) : _size(size), _samples(samples) {
+RenderTarget::RenderTarget(Vector2Int size, int samples, bool hasDepthTexture)
+    : _size(size), _samples(samples), _hasDepthTexture(hasDepthTexture && samples == 0) {
     Bind();
     if (samples > 0) {
         AttachRenderbuffer(GL_COLOR_ATTACHMENT0, _sampledColor, GL_RGBA8, size, samples);
     } else {
         AttachTexture(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, size, 0);
     }
-    AttachRenderbuffer(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, samples);
+    if (_hasDepthTexture) {
+        AttachTexture(GL_DEPTH_ATTACHMENT, _depthTexture, GL_DEPTH_COMPONENT24, size, 0);
+        // Depth is read exactly, never blended between texels.
+        SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    } else {
+        AttachRenderbuffer(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24, size, samples);
+    }
     RequireComplete(size);
+}
+
+void RenderTarget::BindDepthTexture(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _hasDepthTexture ? static_cast<GLuint>(_depthTexture) : 0);
+}
+
+void RenderTarget::ReadInto(Texture& texture) const {
+    Bind();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, texture.EditBytes().data());
 }
 
 void RenderTarget::Bind() const {

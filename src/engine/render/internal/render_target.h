@@ -5,19 +5,26 @@
 
 namespace engine {
 
-/// Colour and depth to draw into. Without samples, its colour can be used as a texture.
+/// Colour and depth to draw into. Without samples, its colour can be used as a texture, and so can its depth if asked.
 class RenderTarget {
 public:
-    RenderTarget(Vector2Int size, int samples);
+    /// The texture unit to which the depth of a camera with image effects is bound while they run.
+    static constexpr int DepthUnit = 14;
+
+    RenderTarget(Vector2Int size, int samples, bool hasDepthTexture = false);
 
     bool Is(Vector2Int size, int samples) const { return size == _size && samples == _samples; }
     GLuint Framebuffer() const { return _framebuffer; }
     GLuint ColorTexture() const { return _color; }
+    bool HasDepthTexture() const { return _hasDepthTexture; }
+    void BindDepthTexture(int unit) const;
 
     void Bind() const;
     /// Into a framebuffer of the same size; 0 is the window.
     void CopyTo(GLuint framebuffer) const;
     std::unique_ptr<Texture> Read() const;
+    /// Into a texture of the same size, opacity included.
+    void ReadInto(Texture& texture) const;
 
 private:
     Vector2Int _size;
@@ -26,6 +33,8 @@ private:
     GlTexture _color;
     GlRenderbuffer _sampledColor;
     GlRenderbuffer _depth;
+    bool _hasDepthTexture;
+    GlTexture _depthTexture;
 };
 
 /// The depth of the scene as the sun sees it.

@@ -53,6 +53,7 @@ void ShaderProgram::Build(const Shader& shader, const std::string& definitions) 
     RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(_program, GL_LINK_STATUS, shader);
     glUseProgram(_program);
     glUniform1i(glGetUniformLocation(_program, "uShadowMap"), ShadowMap::Unit);
+    glUniform1i(glGetUniformLocation(_program, "uCameraDepth"), RenderTarget::DepthUnit);
     FindProperties();
     _isUsable = true;
 }
