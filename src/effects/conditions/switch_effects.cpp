@@ -1,5 +1,7 @@
 #include "effects/conditions/switch_effects.h"
 
+#include <functional>
+
 #include "core/services/common_tool.h"
 #include "core/util/list_utility_hyp.h"
 #include "core/util/vector_utility_hyp.h"
@@ -38,7 +40,7 @@ void BehaviourEnableEffect::ToggleEnabled() {
 void EnableRandomObject::Execute() {
     if (SceneObjectList.empty()) return;
     EnabledObject = ListUtilityHyp::GetAtRandomIndex(SceneObjectList);
-    for (const auto object : SceneObjectList) object->SetActive(object == EnabledObject);
+    for (const auto object : SceneObjectList) CommonTool::SetActive(object, object == EnabledObject);
 }
 
 void EnableRandomObject::WhenEnabled() {
@@ -46,8 +48,9 @@ void EnableRandomObject::WhenEnabled() {
 }
 
 void EnableRandomObjectCount::WhenEnabled() {
-    for (const auto object : ObjectList) object->SetActive(false);
+    for (const auto object : ObjectList) CommonTool::SetActive(object, false);
     auto remaining = ObjectList;
+    std::erase_if(remaining, std::logical_not());
     for (int left = VectorUtilityHyp::Random(CountToEnable, true); left > 0 && !remaining.empty(); --left) {
         ListUtilityHyp::RemoveAtRandomIndexAndReturn(remaining)->SetActive(true);
     }

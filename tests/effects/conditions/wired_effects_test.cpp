@@ -53,6 +53,21 @@ TEST_F(WiredEffects, RandomPicksLeaveTheAskedNumberActive) {
     EXPECT_EQ(ActiveChildren(), picker->EnabledObject->Name());
 }
 
+TEST_F(WiredEffects, RandomPicksPassOverADestroyedObject) {
+    LoadOverThree(R"({"class": "EnableRandomObjectCount", "CountToEnable": [2, 2], "ObjectList": ["./A", "./B", "./C"]},
+        {"class": "EnableRandomObject", "SceneObjectList": ["./A", "./B", "./C"]})");
+    engine::DestroyImmediate(Get("/Top/C"));
+    const auto counter = Get<EnableRandomObjectCount>("/Top");
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    EXPECT_EQ(ActiveChildren(), "AB");
+    const auto picker = Get<EnableRandomObject>("/Top");
+    for (int pick = 0; pick < 8; ++pick) {
+        picker->Execute();
+        EXPECT_EQ(ActiveChildren(), picker->EnabledObject ? picker->EnabledObject->Name() : "");
+    }
+}
+
 TEST_F(WiredEffects, ADispatchWithoutAReceiverDisablesItself) {
     EXPECT_FALSE(Add<OnVisibleChangeDispatch>()->IsEnabled());
 }
