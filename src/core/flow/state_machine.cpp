@@ -20,7 +20,7 @@ void StateMachine::ChangeState(engine::Ref<State> newState) {
         return;
     }
     if (!newState) return engine::Log::Error("Cannot change to no state", this);
-    if (std::ranges::count(States, newState) == 0) {
+    if (!IsRegistered(newState)) {
         return engine::Log::Error("Cannot change to the unregistered state " + newState->ID(), this);
     }
 
@@ -54,6 +54,11 @@ bool StateMachine::Register(engine::Ref<State> state) {
     _idToStateDict[state->ID()] = state;
     state->Initialize(this);
     return true;
+}
+
+bool StateMachine::IsRegistered(engine::Ref<State> state) const {
+    const auto entry = _typeToStateDict.find(&state->GetClass());
+    return entry != _typeToStateDict.end() && entry->second == state;
 }
 
 void StateMachine::ChangeToClass(const engine::ClassInfo& stateClass) {

@@ -48,6 +48,7 @@ public:
 private:
     void EachFrame() override;
     bool Register(engine::Ref<State> state);
+    bool IsRegistered(engine::Ref<State> state) const;
     void ChangeToClass(const engine::ClassInfo& stateClass);
 
     std::map<const engine::ClassInfo*, engine::Ref<State>> _typeToStateDict;

@@ -150,6 +150,22 @@ TEST_F(GameFlow, RefusedSwitchesAreLoggedAndChangeNothing) {
     EXPECT_EQ(switches.Count(), 0);
 }
 
+TEST_F(GameFlow, AStateListedAfterADuplicateIsNotRegistered) {
+    Load(R"({"name": "Machine", "components": [{"class": "StateMachine", "ResetToInitialStateInInitialize": false,
+        "States": ["/A#State", "/Twin#State", "/C#State"]}]},
+        {"name": "A", "components": [{"class": "State", "_id": "A"}]},
+        {"name": "Twin", "components": [{"class": "State", "_id": "A"}]},
+        {"name": "C", "components": [{"class": "State", "_id": "C"}]})");
+    const auto machine = Get<StateMachine>("/Machine");
+    machine->Initialize();
+    machine->ChangeState(Get<State>("/C"));
+    machine->ChangeState("C");
+    EXPECT_EQ(Logged("registered already"), 1);
+    EXPECT_EQ(Logged("unregistered state C"), 1);
+    EXPECT_EQ(Logged("No State with ID \"C\""), 1);
+    EXPECT_FALSE(machine->CurrentState);
+}
+
 TEST_F(GameFlow, ALevelStoppedBeforeItsFirstUpdateNeverUpdates) {
     LoadGame(Witness);
     const auto witness = Get<FlowWitness>("/Witness");
