@@ -1,6 +1,6 @@
 #include "publishing/toolkit/ui_gray.h"
 
-#include "engine/scene/content.h"
+#include "engine/render/shader.h"
 
 namespace vantric {
 
@@ -11,11 +11,12 @@ ENGINE_DESCRIBE(UIGrayMethod, ENGINE_OVERLOAD(SetImageGray, engine::Ref<engine::
 
 engine::Ref<engine::Material> UIGrayManager::GetGrayMat() {
     if (_grayMaterial) return _grayMaterial;
-    try {
-        _grayMaterial = engine::CreateAsset<engine::Material>(engine::Shader::Find("Custom/WyfToolkit/UI/UI-Gray"));
-    } catch (const engine::ContentError&) {
+    const auto shader = engine::Shader::TryFind("Custom/WyfToolkit/UI/UI-Gray");
+    if (!shader) {
         engine::Log::Warning("null");
+        return {};
     }
+    _grayMaterial = engine::CreateAsset<engine::Material>(shader);
     return _grayMaterial;
 }
 
