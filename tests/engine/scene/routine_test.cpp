@@ -49,6 +49,19 @@ TEST_F(Routines, APauseHoldsOnlyScaledWaits) {
     EXPECT_EQ(Count, 4);
 }
 
+TEST_F(Routines, StoppingOneWaitingRoutineLeavesTheOthersWaitingForTheSameMoment) {
+    for (const Wait& wait : {NextPhysicsStep(), NextFrame(), EndOfFrame(), Until([] { return true; })}) {
+        Count = 0;
+        Host->StartRoutine(CountAfter(wait)).Stop();
+        const RoutineHandle waiting = Host->StartRoutine(CountAfter(wait));
+        Host->StartRoutine(CountAfter(wait)).Stop();
+        // The first frame may take no physics step.
+        Step(2);
+        EXPECT_EQ(Count, 1);
+        EXPECT_FALSE(waiting);
+    }
+}
+
 TEST_F(Routines, TheyOutlastDisablingButNotDeactivation) {
     Host->StartRoutine(CountEveryFrame());
     Host->SetEnabled(false);

@@ -17,6 +17,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::string_view name, R
 void RoutineScheduler::Resume(Wait::Moment moment) {
     GetSystem<HookRounds>().RunFirstFrameHooks();
     ++_round;
+    if (_waitingFor[static_cast<size_t>(moment)] == 0) return;
     for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
         RoutineTask& task = *_tasks[i];
         if (task.Owner && IsDue(task, moment)) Advance(task);
@@ -32,13 +33,24 @@ void RoutineScheduler::Suspend(Routine::Frame frame, const Wait& wait) {
     RoutineTask& task = *frame.promise().Task;
     task.Innermost = frame;
     task.Waiting = &wait;
+    task.WaitMoment = wait._moment;
+    task.WaitTimer = wait._timer;
+    // A run that has ended is never resumed, so its last wait is not counted.
+    if (task.Owner) ++GetSystem<RoutineScheduler>()._waitingFor[static_cast<size_t>(wait._moment)];
     task.WaitBeganInFrame = clock.Frame;
     task.WaitBeganInRound = GetSystem<RoutineScheduler>()._round;
     task.WakeTime = (wait._timer == Wait::Timer::Real ? clock.RealNow : clock.Now) + wait._seconds;
 }
 
 void RoutineScheduler::End(RoutineTask& task) {
-    if (task.Owner) std::erase(std::exchange(task.Owner, nullptr)->_routines, &task);
+    if (!task.Owner) return;
+    StopWaiting(task);
+    std::erase(std::exchange(task.Owner, nullptr)->_routines, &task);
+}
+
+void RoutineScheduler::StopWaiting(RoutineTask& task) {
+    if (task.Waiting && task.Owner) --GetSystem<RoutineScheduler>()._waitingFor[static_cast<size_t>(task.WaitMoment)];
+    task.Waiting = nullptr;
 }
 
 RoutineTask* RoutineScheduler::Find(RoutineHandle handle) {
@@ -49,12 +61,12 @@ RoutineTask* RoutineScheduler::Find(RoutineHandle handle) {
 }
 
 bool RoutineScheduler::IsDue(const RoutineTask& task, Wait::Moment moment) const {
-    if (task.Waiting->_moment != moment || task.WaitBeganInRound == _round) return false;
+    if (task.WaitMoment != moment || task.WaitBeganInRound == _round) return false;
     if (moment != Wait::Moment::MidFrame) return true;
 
     const Clock& clock = GetSystem<Clock>();
     if (task.WaitBeganInFrame == clock.Frame) return false;
-    switch (task.Waiting->_timer) {
+    switch (task.WaitTimer) {
         case Wait::Timer::Scaled: return clock.HasReached(task.WakeTime);
         case Wait::Timer::Real: return clock.RealNow + Clock::Tolerance >= task.WakeTime;
         case Wait::Timer::None: break;
@@ -66,7 +78,7 @@ void RoutineScheduler::Advance(RoutineTask& task) {
     const Component* owner = task.Owner;
     try {
         if (task.Waiting && task.Waiting->_condition && !task.Waiting->_condition()) return;
-        task.Waiting = nullptr;
+        StopWaiting(task);
         task.Innermost.resume();
         if (!task.Root._frame.done()) return;
         task.Root.await_resume();

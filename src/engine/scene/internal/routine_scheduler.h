@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct RoutineTask {
     /// The innermost routine, and the wait in its frame at which it stands; no wait while it runs.
     std::coroutine_handle<> Innermost;
     const Wait* Waiting = nullptr;
+    // The wait's moment and timer, copied so that a pass over the runs reads no routine's frame.
+    Wait::Moment WaitMoment = Wait::Moment::MidFrame;
+    Wait::Timer WaitTimer = Wait::Timer::None;
     int64_t WaitBeganInFrame = 0;
     /// Tells a wait that began during a round from one that the round should end.
     uint64_t WaitBeganInRound = 0;
@@ -42,8 +46,12 @@ public:
 private:
     bool IsDue(const RoutineTask& task, Wait::Moment moment) const;
     static void Advance(RoutineTask& task);
+    /// The run no longer waits: it goes on, or it has ended.
+    static void StopWaiting(RoutineTask& task);
 
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
+    /// How many live runs wait for each moment: a moment that none waits for needs no pass over the runs.
+    std::array<int, 3> _waitingFor{};
     uint64_t _lastId = 0;
     uint64_t _round = 0;
 };
