@@ -50,7 +50,7 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     // A commit only appends to the log: it survives a kill of the process, and costs microseconds.
     Check(sqlite3_exec(connection,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                       "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                        nullptr, nullptr, nullptr));
     _begin = Prepare("BEGIN IMMEDIATE");
