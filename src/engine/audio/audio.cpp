@@ -4,14 +4,6 @@
 
 namespace engine {
 
-float Audio::MasterVolume() {
-    return GetSystem<AudioSystem>().MasterVolume();
-}
-
-void Audio::SetMasterVolume(float volume) {
-    GetSystem<AudioSystem>().SetMasterVolume(volume);
-}
-
 void Audio::SetMuted(bool isMuted) {
     GetSystem<AudioSystem>().SetMuted(isMuted);
 }

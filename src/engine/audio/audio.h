@@ -18,10 +18,7 @@ struct VoiceSettings {
 /// The world's sound as a whole. It goes nowhere until a device is opened.
 class Audio {
 public:
-    static float MasterVolume();
-    /// Clamped to 0..1.
-    static void SetMasterVolume(float volume);
-    /// Silences every source, whatever the master volume. Sounds go on unheard.
+    /// Silences every source. Sounds go on unheard.
     static void SetMuted(bool isMuted);
 
     /// Without a sound card it logs one warning, and play goes on in silence.

@@ -75,7 +75,7 @@ TEST_F(Sounds, ABrokenFileIsAnErrorThatNamesIt) {
     }
 }
 
-TEST_F(Sounds, TheMixFollowsTheSourceAndTheMasterVolume) {
+TEST_F(Sounds, TheMixFollowsTheSource) {
     AudioLoopback::Open();
     const auto source = Add<AudioSource>(R"("Clip": "@test/tone", "Loop": true, "PlayOnEnable": true)");
     const float full = Loudness();
@@ -85,8 +85,7 @@ TEST_F(Sounds, TheMixFollowsTheSourceAndTheMasterVolume) {
     source->SetPitch(2);
     EXPECT_NEAR(Frequency(), 800, 10);
     source->SetVolume(0.5f);
-    Audio::SetMasterVolume(0.5f);
-    EXPECT_NEAR(Loudness(), full / 4, 0.01f);
+    EXPECT_NEAR(Loudness(), full / 2, 0.01f);
 
     TheWorld().SetApplicationPaused(true);
     EXPECT_LT(Loudness(), 0.001f);

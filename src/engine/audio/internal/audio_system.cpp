@@ -54,18 +54,13 @@ Mixer& AudioSystem::OpenMixer() {
     return *_mixer;
 }
 
-void AudioSystem::SetMasterVolume(float volume) {
-    _masterVolume = Limit(volume, 1);
-    ApplyMasterGain();
-}
-
 void AudioSystem::SetMuted(bool isMuted) {
     _isMuted = isMuted;
     ApplyMasterGain();
 }
 
 void AudioSystem::ApplyMasterGain() {
-    if (_mixer) _mixer->SetMasterGain(_isMuted ? 0 : _masterVolume);
+    if (_mixer) _mixer->SetMasterGain(_isMuted ? 0 : 1);
 }
 
 void AudioSystem::Start(Sound sound) {

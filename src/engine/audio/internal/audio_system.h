@@ -29,8 +29,6 @@ public:
     /// Throws when none is open.
     Mixer& OpenMixer();
 
-    float MasterVolume() const { return _masterVolume; }
-    void SetMasterVolume(float volume);
     void SetMuted(bool isMuted);
 
     void Start(Sound sound);
@@ -54,7 +52,6 @@ private:
     /// Oldest first.
     std::vector<Sound> _sounds;
     std::optional<Mixer> _mixer;
-    float _masterVolume = 1;
     bool _isMuted = false;
 };
 
