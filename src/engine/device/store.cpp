@@ -29,10 +29,6 @@ public:
         _unsaved.insert_or_assign(std::string(key), value);
     }
 
-    void DeleteAll() {
-        for (const auto& [key, value] : _values) Put(key, {});
-    }
-
     void Save() {
         if (_unsaved.empty() || _file.empty()) return;
         try {
@@ -124,9 +120,6 @@ void Store::SetText(std::string_view key, std::string_view value) {
 }
 void Store::Delete(std::string_view key) {
     TheStore().Put(key, {});
-}
-void Store::DeleteAll() {
-    TheStore().DeleteAll();
 }
 void Store::Save() {
     TheStore().Save();

@@ -22,7 +22,6 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetText(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
-    static void DeleteAll();
 
     /// Commits every change since the last save, or none. A failure is logged, and the next save tries again.
     static void Save();
