@@ -56,7 +56,6 @@ class InputSystem : public System {
 public:
     Snapshot Next;
     Snapshot Current;
-    Vector2 Movement;
     std::vector<Touch> Touches;
     float SmoothAxis = 0;
 
@@ -80,7 +79,6 @@ public:
 private:
     void Run(Phase phase) override {
         if (phase != Phase::Input) return;
-        Movement = Next.Pointer - Current.Pointer;
         Current = Next;
         Next.ForgetChanges();
         EaseAxis();
@@ -118,9 +116,6 @@ void MirrorPointerAsFinger() {
 Vector2 Input::PointerPosition() {
     return State().Current.Pointer;
 }
-Vector2 Input::PointerMovement() {
-    return State().Movement;
-}
 bool Input::WasPressed(PointerButton button) {
     return State().Current[button].WasPressed;
 }
@@ -138,9 +133,6 @@ bool Input::WasPressed(Key key) {
 }
 bool Input::IsHeld(Key key) {
     return State().Current[key].IsHeld || WasPressed(key);
-}
-bool Input::WasReleased(Key key) {
-    return State().Current[key].WasReleased;
 }
 const std::string& Input::TypedText() {
     return State().Current.Typed;

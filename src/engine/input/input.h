@@ -27,8 +27,6 @@ struct Touch {
 class Input {
 public:
     static Vector2 PointerPosition();
-    /// Since the last frame.
-    static Vector2 PointerMovement();
     static bool WasPressed(PointerButton button = PointerButton::Left);
     static bool IsHeld(PointerButton button = PointerButton::Left);
     static bool WasReleased(PointerButton button = PointerButton::Left);
@@ -38,7 +36,6 @@ public:
 
     static bool WasPressed(Key key);
     static bool IsHeld(Key key);
-    static bool WasReleased(Key key);
     /// -1 for Left or A, 1 for Right or D.
     static float HorizontalAxis();
     /// The same, taking a third of a real second from rest to either end, and back.
