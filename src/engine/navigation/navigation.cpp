@@ -54,14 +54,11 @@ float NavMeshPath::Length() const {
     return length;
 }
 
-int Navigation::AddData(Ref<NavMeshData> data) {
+bool Navigation::AddData(Ref<NavMeshData> data) {
     if (!data->IsBaked() && data->Source) data->Bake(data->Source->GetTransform());
-    if (!data->IsBaked()) return 0;
-    return GetSystem<NavigationWorld>().Add(data->Tile());
-}
-
-void Navigation::RemoveData(int id) {
-    if (auto* world = World::SystemIfMade<NavigationWorld>) world->Remove(id);
+    if (!data->IsBaked()) return false;
+    GetSystem<NavigationWorld>().Add(data->Tile());
+    return true;
 }
 
 void Navigation::RemoveAllData() {

@@ -85,9 +85,8 @@ public:
     static constexpr float SnapReachAcross = 2;
     static constexpr float SnapReachUpright = 4;
 
-    /// Bakes unbaked data from its source first. Gives a number for RemoveData, 0 when there was nothing to add.
-    static int AddData(Ref<NavMeshData> data);
-    static void RemoveData(int id);
+    /// Bakes unbaked data from its source first. Answers whether there was any ground to add.
+    static bool AddData(Ref<NavMeshData> data);
     static void RemoveAllData();
     static bool HasData();
 

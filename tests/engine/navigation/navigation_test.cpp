@@ -18,17 +18,17 @@ float ClosestToWall(const NavMeshPath& path) {
     return closest;
 }
 
+/// The walled level, baked and added as the world's navigation data.
 class Navigation : public SceneTest {
 protected:
     Navigation() {
         Load(NavigationLevel());
         _data = CreateAsset<NavMeshData>();
         EXPECT_TRUE(_data->Bake(*Get<Transform>("/Ground")));
-        _id = engine::Navigation::AddData(_data);
+        EXPECT_TRUE(engine::Navigation::AddData(_data));
     }
 
     Ref<NavMeshData> _data;
-    int _id = 0;
 };
 
 TEST_F(Navigation, PathsGoAroundWallsBetweenSnappedEnds) {
@@ -66,9 +66,7 @@ TEST_F(Navigation, AWayThatStopsShortOrStartsOffTheMeshIsNone) {
 }
 
 TEST_F(Navigation, DataComesAndGoesPerLevel) {
-    const int second = engine::Navigation::AddData(_data);
-    EXPECT_NE(second, _id);
-    engine::Navigation::RemoveData(_id);
+    EXPECT_TRUE(engine::Navigation::AddData(_data));
     NavMeshPath path;
     EXPECT_TRUE(engine::Navigation::CalculatePath({0, 0, -5}, {0, 0, 8}, path));
     engine::Navigation::RemoveAllData();
@@ -77,7 +75,7 @@ TEST_F(Navigation, DataComesAndGoesPerLevel) {
 
     const auto nothing = CreateAsset<NavMeshData>();
     EXPECT_FALSE(nothing->Bake(Load(R"({"name": "Empty"})")->GetTransform()));
-    EXPECT_EQ(engine::Navigation::AddData(nothing), 0);
+    EXPECT_FALSE(engine::Navigation::AddData(nothing));
 }
 
 TEST_F(Navigation, DataBakesFromItsSourceWhenFirstAdded) {
@@ -86,13 +84,14 @@ TEST_F(Navigation, DataBakesFromItsSourceWhenFirstAdded) {
                                               "Settings": {"AgentRadius": 1}})");
     engine::Navigation::RemoveAllData();
     const auto data = Get<NavMeshData>("@test/ground_data");
-    EXPECT_GT(engine::Navigation::AddData(data), 0);
+    EXPECT_TRUE(engine::Navigation::AddData(data));
     EXPECT_TRUE(data->IsBaked());
     NavMeshPath path;
     ASSERT_TRUE(engine::Navigation::CalculatePath({0, 0, -5}, {0, 0, 8}, path));
     EXPECT_NEAR(ClosestToWall(path), 1, 0.3f);
 }
 
+/// Puts walkers on the level.
 class NavMeshAgents : public Navigation {
 protected:
     Ref<NavMeshAgent> Walker(Vector3 at) {

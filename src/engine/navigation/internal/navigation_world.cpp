@@ -43,8 +43,8 @@ Snapped Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, Vector3 p
 
 }  // namespace
 
-LoadedNavMesh::LoadedNavMesh(int id, const std::vector<unsigned char>& tile)
-    : Id(id), Mesh(dtAllocNavMesh(), dtFreeNavMesh), Query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
+LoadedNavMesh::LoadedNavMesh(const std::vector<unsigned char>& tile)
+    : Mesh(dtAllocNavMesh(), dtFreeNavMesh), Query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
     std::memcpy(data, tile.data(), tile.size());
     if (dtStatusFailed(Mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
@@ -65,13 +65,8 @@ void NavigationWorld::Run(Phase phase) {
     }
 }
 
-int NavigationWorld::Add(const std::vector<unsigned char>& tile) {
-    _meshes.push_back(std::make_unique<LoadedNavMesh>(_lastId + 1, tile));
-    return ++_lastId;
-}
-
-void NavigationWorld::Remove(int id) {
-    std::erase_if(_meshes, [id](const auto& mesh) { return mesh->Id == id; });
+void NavigationWorld::Add(const std::vector<unsigned char>& tile) {
+    _meshes.push_back(std::make_unique<LoadedNavMesh>(tile));
 }
 
 std::optional<NavMeshHit> NavigationWorld::Sample(Vector3 position, Vector3 reach) const {

@@ -13,11 +13,10 @@ namespace engine {
 
 /// One added navigation mesh and its query. Detour writes links into the tile, so each mesh has its own copy.
 struct LoadedNavMesh {
-    int Id = 0;
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> Mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> Query;
 
-    LoadedNavMesh(int id, const std::vector<unsigned char>& tile);
+    explicit LoadedNavMesh(const std::vector<unsigned char>& tile);
 };
 
 /// The world's navigation meshes, and the agents that walk on them once per physics step.
@@ -25,8 +24,7 @@ class NavigationWorld : public System {
 public:
     void Run(Phase phase) override;
 
-    int Add(const std::vector<unsigned char>& tile);
-    void Remove(int id);
+    void Add(const std::vector<unsigned char>& tile);
     void RemoveAll() { _meshes.clear(); }
     bool HasData() const { return !_meshes.empty(); }
 
@@ -41,7 +39,6 @@ private:
     std::vector<std::unique_ptr<LoadedNavMesh>> _meshes;
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Ref<NavMeshAgent>> _stepping;
-    int _lastId = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace {
 /// Polygons that walkers may use.
 constexpr unsigned short WalkableFlag = 1;
 
+/// Frees one of Recast's structures with its own function.
 template <class T, void (*Free)(T*)>
 struct Freer {
     void operator()(T* p) const { Free(p); }
