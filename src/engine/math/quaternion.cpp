@@ -98,10 +98,4 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     return degrees == 0 || degrees <= maxDegrees ? to : SlerpUnclamped(from, to, maxDegrees / degrees);
 }
 
-Vector3 Slerp(Vector3 from, Vector3 to, float t) {
-    if (from.Length() < MinimumLength || to.Length() < MinimumLength) return Lerp(from, to, t);
-    const Quaternion turn = Slerp(Quaternion::Identity, Quaternion::FromTo(from, to), t);
-    return turn * from.Normalized() * Lerp(from.Length(), to.Length(), t);
-}
-
 }  // namespace engine

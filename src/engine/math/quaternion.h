@@ -55,7 +55,4 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t);
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
-/// Turns the direction and blends the length.
-Vector3 Slerp(Vector3 from, Vector3 to, float t);
-
 }  // namespace engine

@@ -72,7 +72,6 @@ int WrapIndex(int value, int count);
 
 /// The shortest turn from one angle to another, in degrees, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// Whether the two differ by no more than rounding explains.
 bool Approximately(float a, float b);

@@ -34,25 +34,13 @@ Vector3 Unscale(Vector3 v, Vector3 divisor) {
     return {divide(v.x, divisor.x), divide(v.y, divisor.y), divide(v.z, divisor.z)};
 }
 
-float Angle(Vector2 from, Vector2 to) {
-    return Angle(ToVector3(from), ToVector3(to));
-}
-
 float Angle(Vector3 from, Vector3 to) {
     if (from.Length() < MinimumLength || to.Length() < MinimumLength) return 0;
     return std::atan2(Cross(from, to).Length(), Dot(from, to)) * RadiansToDegrees;
 }
 
-float SignedAngle(Vector2 from, Vector2 to) {
-    return SignedAngle(ToVector3(from), ToVector3(to), Vector3::Forward);
-}
-
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
-Vector2 ClampLength(Vector2 v, float maxLength) {
-    return ClampLength(ToVector3(v), maxLength).XY();
 }
 
 Vector3 ClampLength(Vector3 v, float maxLength) {
@@ -63,12 +51,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     const float distance = Distance(current, target);
     if (distance == 0 || distance <= maxStep) return target;
     return current + (target - current) * (maxStep / distance);
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
-    return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
-            SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
-            SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
 }
 
 Vector3 Project(Vector3 v, Vector3 onto) {

@@ -174,16 +174,12 @@ inline bool AreClose(Vector3 a, Vector3 b) {
 }
 
 // Angles are in degrees, and 0 when either vector has no direction.
-float Angle(Vector2 from, Vector2 to);
 float Angle(Vector3 from, Vector3 to);
-/// Positive anticlockwise.
-float SignedAngle(Vector2 from, Vector2 to);
+/// Positive for a turn like that from forward to right about up.
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
-Vector2 ClampLength(Vector2 v, float maxLength);
 Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 Vector3 Reflect(Vector3 v, Vector3 unitNormal);
