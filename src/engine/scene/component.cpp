@@ -54,10 +54,6 @@ void Component::CancelCalls(std::string_view name) {
     GetSystem<DelayedCalls>().Cancel(*this, name);
 }
 
-bool Component::IsCallPending(std::string_view name) const {
-    return GetSystem<DelayedCalls>().IsPending(*this, name);
-}
-
 std::string Component::Path() const {
     return GetSceneObject().Path();
 }

@@ -110,7 +110,6 @@ public:
 
     /// Cancels the delayed calls of that name, or all of this component.
     void CancelCalls(std::string_view name = {});
-    bool IsCallPending(std::string_view name) const;
 
     std::string Path() const override;
 

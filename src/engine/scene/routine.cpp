@@ -30,8 +30,4 @@ void Wait::await_suspend(Routine::Frame waiting) const {
     RoutineScheduler::Suspend(waiting, *this);
 }
 
-Wait operator co_await(RoutineHandle other) {
-    return Until([other] { return !other; });
-}
-
 }  // namespace engine

@@ -55,7 +55,7 @@ private:
     Frame _frame;
 };
 
-/// One run of a routine. It tests true until that run has ended, and `co_await` waits for the end.
+/// One run of a routine. It tests true until that run has ended.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -122,7 +122,5 @@ Wait Until(Condition condition) {
     static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference, or only plain values");
     return Wait(std::function<bool()>(condition));
 }
-
-Wait operator co_await(RoutineHandle other);
 
 }  // namespace engine

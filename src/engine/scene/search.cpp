@@ -40,19 +40,6 @@ Ref<SceneObject> FindNamed(std::string_view name) {
     return FindObject([&](const SceneObject& object) { return object.Name() == name; });
 }
 
-Ref<SceneObject> FindWithTag(std::string_view tag) {
-    return FindObject([&](const SceneObject& object) { return object.HasTag(tag); });
-}
-
-std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<SceneObject>> found;
-    VisitScene(Inactive::Skip, [&](const Component& component) {
-        if (IsTransform(component) && component.HasTag(tag)) found.emplace_back(component.GetSceneObject());
-        return false;
-    });
-    return found;
-}
-
 std::vector<Ref<SceneObject>> TopObjects() {
     std::vector<Ref<SceneObject>> tops;
     GetSystem<Scene>().Tops().ForEach([&](const SceneObject& top) { tops.emplace_back(top); });

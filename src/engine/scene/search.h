@@ -29,8 +29,6 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
 }
 
 Ref<SceneObject> FindNamed(std::string_view name);
-Ref<SceneObject> FindWithTag(std::string_view tag);
-std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 
 /// The objects at the scene's top, active or not.
 std::vector<Ref<SceneObject>> TopObjects();

@@ -79,11 +79,6 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
     if (direction.Length() >= MinimumLength) SetRotation(Quaternion::LookRotation(direction, up));
 }
 
-uint32_t Transform::PoseVersion() const {
-    if (_isStale) Recompute();
-    return _poseVersion;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return InverseTransformVector(world - Position());
 }
@@ -109,10 +104,6 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
         SetLocalScale(Unscale(scale, LossyScale()));
     }
     scene.FinishReparenting(GetSceneObject());
-}
-
-Transform& Transform::Root() const {
-    return GetSceneObject().Top().GetTransform();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -174,7 +165,6 @@ void Transform::Recompute() const {
         _worldRotation = parent->_worldRotation * _localRotation;
     }
     _isStale = false;
-    ++_poseVersion;
 }
 
 }  // namespace engine

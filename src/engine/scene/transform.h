@@ -54,8 +54,6 @@ public:
         return _localToWorld;
     }
     Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
-    /// Changes whenever the world pose may have: compare it with the last one seen to skip work.
-    uint32_t PoseVersion() const;
 
     // A point is moved, turned and scaled; a vector turned and scaled; a direction only turned.
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().TransformPoint(local); }
@@ -68,7 +66,6 @@ public:
     Ref<Transform> Parent() const { return ParentOrNull(); }
     /// An empty `parent` is the scene's top. The object becomes the last child. Throws for one of its own descendants.
     void SetParent(Ref<Transform> parent, Keep keep = Keep::WorldPose);
-    Transform& Root() const;
     /// True of the transform itself too.
     bool IsChildOf(const Transform& ancestor) const;
 
@@ -100,7 +97,6 @@ private:
 
     // The world pose is worked out when it is read. Everything below a stale transform is stale too.
     mutable bool _isStale = true;
-    mutable uint32_t _poseVersion = 0;
     mutable Quaternion _worldRotation;
     mutable Matrix4 _localToWorld;
 

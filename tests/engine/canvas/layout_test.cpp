@@ -64,9 +64,7 @@ TEST_F(CanvasLayout, GroupsFollowTheirChildrenAndRestOtherwise) {
     Step();
     const auto last = Get<RectTransform>("/UI/Column/Row/C");
     EXPECT_THAT(last->Size(), IsNear2({300, 100}));
-    const uint32_t version = last->PoseVersion();
     Step(3);
-    EXPECT_EQ(last->PoseVersion(), version);
     EXPECT_FALSE(Get<LayoutGroup>("/UI/Column/Row")->ArrangeIfChanged());
 }
 

@@ -24,10 +24,6 @@ void DelayedCalls::Cancel(const Component& owner, std::string_view name) {
     }
 }
 
-bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(_calls, [&](const Call& call) { return Matches(call, owner, name); });
-}
-
 void DelayedCalls::RunDue() {
     const Clock& clock = GetSystem<Clock>();
     // By index, and with nothing of the list in hand during a call: the call may add to it.

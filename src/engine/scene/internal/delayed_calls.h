@@ -22,7 +22,6 @@ public:
     void Add(Call call, float delay);
     // An empty name stands for every name.
     void Cancel(const Component& owner, std::string_view name);
-    bool IsPending(const Component& owner, std::string_view name) const;
 
     void RunDue();
 
