@@ -34,14 +34,6 @@ Tween MoveOneAxis(Ref<Transform> target, Getter get, Setter set, int axis, float
     return Tweens::Property(target, getAxis, setAxis, to, duration);
 }
 
-Tween TurnShortest(Ref<Transform> target, Getter get, Setter set, Vector3 to, float duration) {
-    return Tweens::Custom(target, duration, [=] {
-        const Vector3 from = (*target.*get)();
-        const Vector3 turn{DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z)};
-        return [=](float progress) { (*target.*set)(from + turn * progress); };
-    });
-}
-
 }  // namespace
 
 Tween Tween::SetEase(Ease ease) const {
@@ -83,11 +75,6 @@ Tween Tween::Then(Listener<> completed) const {
 
 Tween Tween::WhenRewound(Listener<> rewound) const {
     Assign(_state, &TweenState::Rewound, std::move(rewound));
-    return *this;
-}
-
-Tween Tween::WhenUpdated(Listener<> updated) const {
-    Assign(_state, &TweenState::Updated, std::move(updated));
     return *this;
 }
 
@@ -140,9 +127,6 @@ bool Tween::IsComplete() const {
 bool Tween::IsBackwards() const {
     return _state && _state->IsBackwards;
 }
-float Tween::Duration() const {
-    return _state ? _state->Duration() : 0;
-}
 
 Sequence Sequence::Append(Tween tween) const {
     if (_state && tween) AddPart(*_state, *tween._state, _state->LoopDuration);
@@ -176,10 +160,6 @@ Tween Tweens::Move(Ref<Transform> target, Vector3 to, float duration) {
     return Property(target, &Transform::Position, &Transform::SetPosition, to, duration);
 }
 
-Tween Tweens::MoveLocal(Ref<Transform> target, Vector3 to, float duration) {
-    return Property(target, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
-}
-
 Tween Tweens::MoveAxis(Ref<Transform> target, int axis, float to, float duration) {
     return MoveOneAxis(target, &Transform::Position, &Transform::SetPosition, axis, to, duration);
 }
@@ -189,11 +169,11 @@ Tween Tweens::MoveLocalAxis(Ref<Transform> target, int axis, float to, float dur
 }
 
 Tween Tweens::Rotate(Ref<Transform> target, Vector3 degrees, float duration) {
-    return TurnShortest(target, &Transform::Euler, &Transform::SetEuler, degrees, duration);
-}
-
-Tween Tweens::RotateLocal(Ref<Transform> target, Vector3 degrees, float duration) {
-    return TurnShortest(target, &Transform::LocalEuler, &Transform::SetLocalEuler, degrees, duration);
+    return Custom(target, duration, [=] {
+        const Vector3 from = target->Euler();
+        const Vector3 turn{DeltaAngle(from.x, degrees.x), DeltaAngle(from.y, degrees.y), DeltaAngle(from.z, degrees.z)};
+        return [=](float progress) { target->SetEuler(from + turn * progress); };
+    });
 }
 
 Tween Tweens::Scale(Ref<Transform> target, Vector3 to, float duration) {

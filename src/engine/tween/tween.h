@@ -33,7 +33,6 @@ public:
     // Each of these replaces the callback that was set before.
     Tween Then(Listener<> completed) const;
     Tween WhenRewound(Listener<> rewound) const;
-    Tween WhenUpdated(Listener<> updated) const;
 
     void Play() const;
     void PlayForward() const;
@@ -53,8 +52,6 @@ public:
     bool IsPlaying() const;
     bool IsComplete() const;
     bool IsBackwards() const;
-    /// Of all loops, without the delay.
-    float Duration() const;
 
 protected:
     friend class Sequence;
@@ -98,13 +95,11 @@ public:
     static Tween Number(Ref<Object> target, float from, float to, float duration, std::function<void(float)> set);
 
     static Tween Move(Ref<Transform> target, Vector3 to, float duration);
-    static Tween MoveLocal(Ref<Transform> target, Vector3 to, float duration);
     /// Axis 0, 1 or 2; the others stay free.
     static Tween MoveAxis(Ref<Transform> target, int axis, float to, float duration);
     static Tween MoveLocalAxis(Ref<Transform> target, int axis, float to, float duration);
     /// Each Euler angle goes the shorter way round.
     static Tween Rotate(Ref<Transform> target, Vector3 degrees, float duration);
-    static Tween RotateLocal(Ref<Transform> target, Vector3 degrees, float duration);
     static Tween Scale(Ref<Transform> target, Vector3 to, float duration);
 
     static Sequence MakeSequence(Ref<Object> target);

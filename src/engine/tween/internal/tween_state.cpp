@@ -38,7 +38,6 @@ void TweenState::Seek(double time) {
         Show(-1);
     }
     Show(TimeInLoop());
-    if (IsAlive()) Updated();
 
     if (std::exchange(IsComplete, isAtEnd) || !isAtEnd || !IsAlive()) return;
     IsPlaying = false;

@@ -32,7 +32,6 @@ public:
     bool KillsWhenComplete = true;
     Listener<> Completed;
     Listener<> Rewound;
-    Listener<> Updated;
 
     bool IsPlaying = true;
     bool IsBackwards = false;
