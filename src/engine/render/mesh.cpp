@@ -55,11 +55,6 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
     ++_version;
 }
 
-void Mesh::SetTangents(std::vector<Vector4> tangents) {
-    _tangents = std::move(tangents);
-    ++_version;
-}
-
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
     _uvs = std::move(uvs);
     ++_version;

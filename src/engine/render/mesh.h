@@ -35,7 +35,6 @@ public:
     const std::vector<Vector3>& Normals() const { return _normals; }
     void SetNormals(std::vector<Vector3> normals);
     const std::vector<Vector4>& Tangents() const { return _tangents; }
-    void SetTangents(std::vector<Vector4> tangents);
     const std::vector<Vector2>& Uvs() const { return _uvs; }
     void SetUvs(std::vector<Vector2> uvs);
     const std::vector<Color>& Colors() const { return _colors; }
