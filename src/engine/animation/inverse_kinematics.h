@@ -37,6 +37,7 @@ protected:
     virtual std::vector<Ref<Transform>> Bones() const = 0;
 
 private:
+    /// A bone's pose before the last solve, and what the solve wrote, so that the next solve starts afresh.
     struct Memory {
         Ref<Transform> Bone;
         Vector3 Before;

@@ -20,6 +20,7 @@ private:
     void WhenCreated() override;
     void AfterFrame() override;
 
+    /// A bone in the world.
     struct Pose {
         Vector3 Position;
         Quaternion Rotation;

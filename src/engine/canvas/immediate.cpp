@@ -47,6 +47,7 @@ public:
     }
 
 private:
+    /// The interface objects that draw one label or button.
     struct Widget {
         Ref<Image> Panel;
         Ref<Text> Label;

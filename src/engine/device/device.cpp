@@ -52,6 +52,7 @@ SystemLanguage LanguageOf(std::string_view locale) {
     }
 }
 
+/// What the device reports of itself, as the game or a test last set it.
 struct DeviceState : System {
     PlatformKind Platform = PlatformKind::Desktop;
     SystemLanguage Language = SystemLanguage::English;
@@ -77,6 +78,7 @@ DeviceState& State() {
 /// Holds messages until a later frame than the one in which they were posted.
 class MessageQueue : public System {
 public:
+    /// An operation to call by name on a named object, with its text argument.
     struct Message {
         std::string ObjectName;
         std::string Operation;

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+/// The screen's size in pixels, as the window or a test last set it.
 struct ScreenState : System {
     Vector2Int Size = World::Current().Options().ScreenSize;
 };

@@ -60,6 +60,7 @@ public:
     }
 
 private:
+    /// A hit, with the serial of its fixture to break ties.
     struct Finding {
         RaycastHit Hit;
         uint32_t Serial;

@@ -59,6 +59,7 @@ protected:
     void ReleaseHandle();
 
 private:
+    /// One entry of the handle table: its object, the generation that live handles carry, and the next free entry.
     struct Slot {
         Object* Tenant = nullptr;
         uint32_t Generation = 0;

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+/// How a blend mode draws: the blend factors as shaders number them, depth writing, its keyword and its queue.
 struct BlendSettings {
     int SourceFactor;
     int DestinationFactor;

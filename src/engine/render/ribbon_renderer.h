@@ -93,6 +93,7 @@ public:
     void WhenDisabled() override;
 
 private:
+    /// A place that the trail passed, and when, in seconds of game time.
     struct Point {
         Vector3 Position;
         float Birth;

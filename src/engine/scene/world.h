@@ -82,6 +82,7 @@ public:
 private:
     friend class Log;
 
+    /// A system, and how to clear its look-up when it goes.
     struct OwnedSystem {
         std::unique_ptr<System> Instance;
         void (*Forget)();

@@ -52,6 +52,7 @@ constexpr const char* Fighter = R"({
       {"Weight": 0, "Additive": true,
        "States": [{"Name": "Lift", "Clip": {"Tracks": {"Arm": {"Position": [[0, 0, 2, 0]]}}}}]}]})";
 
+/// Loads a model with an arm and a diary, under the controller or the clip that a test gives.
 class Animators : public SceneTest {
 protected:
     void LoadModel(std::string_view controller) {

@@ -13,6 +13,7 @@ constexpr std::string_view Arm = R"({"name": "Shoulder", "components": [{"class"
      "children": [{"name": "Elbow", "position": [1, 0, -0.1], "children": [{"name": "Hand", "position": [1, 0, 0.1]}]}]},
     {"name": "Goal", "position": [1, 1, 0]})";
 
+/// Reads where the arm's elbow and hand stand in the world.
 class InverseKinematics : public SceneTest {
 protected:
     static Vector3 Hand() { return Get<Transform>("/Shoulder/Elbow/Hand")->Position(); }

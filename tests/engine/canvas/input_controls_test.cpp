@@ -21,6 +21,7 @@ private:
 };
 ENGINE_DESCRIBE(ImmediateClickCounter)
 
+/// Types, strikes keys and drags on the interface, a frame for each.
 class InputControls : public CanvasTest {
 protected:
     void Type(std::string_view text) {

@@ -8,6 +8,7 @@ namespace {
 
 using namespace engine;
 
+/// A camera that clears to black, and reads of the picture from the middle of the screen.
 class CanvasPicture : public CanvasTest {
 protected:
     CanvasPicture() {

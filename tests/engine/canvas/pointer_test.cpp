@@ -20,6 +20,7 @@ class RightHalfFilter : public Component, public HitFilter {
 
 ENGINE_DESCRIBE(RightHalfFilter)
 
+/// Asks what the pointer hits, and swipes across the interface.
 class CanvasPointer : public CanvasTest {
 protected:
     static std::string HitAt(Vector2 point) {

@@ -9,6 +9,7 @@ namespace {
 
 using namespace engine;
 
+/// A label of 100 by 50 pixels in a font of size 20.
 class CanvasText : public CanvasTest {
 protected:
     const Ref<Text> Label =

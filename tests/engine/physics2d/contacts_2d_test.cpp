@@ -29,6 +29,7 @@ namespace {
 
 using namespace engine;
 
+/// Reads the contact diary of an object.
 class Contacts2D : public SceneTest {
 protected:
     static ContactDiary2D& Diary(std::string_view path) { return *Get<ContactDiary2D>(path); }

@@ -11,6 +11,7 @@ using namespace engine;
 using CameraTest = SceneTest;
 using RendererTest = SceneTest;
 
+/// Notes each time its object comes into view or leaves it.
 class VisibilityWitness : public Component {
 public:
     std::string Story;

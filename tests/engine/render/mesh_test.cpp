@@ -6,6 +6,7 @@ namespace {
 
 using namespace engine;
 
+/// Composes meshes from parts, and measures what comes of it.
 class MeshTest : public SceneTest {
 protected:
     Ref<Mesh> Compose(std::string_view parts) {

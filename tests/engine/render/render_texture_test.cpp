@@ -25,6 +25,7 @@ public:
 
 ENGINE_DESCRIBE(TintEffect, Material)
 
+/// Makes unlit materials of one colour.
 class RenderTextures : public SceneTest {
 protected:
     static Ref<Material> Tinted(Color color, BlendMode mode = BlendMode::Opaque) {

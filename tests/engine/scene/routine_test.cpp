@@ -5,6 +5,7 @@ namespace {
 
 using namespace engine;
 
+/// Routines that count, on a host component.
 class Routines : public SceneTest {
 protected:
     Routine CountAfter(Wait wait) {

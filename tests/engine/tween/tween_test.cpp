@@ -7,6 +7,7 @@ namespace {
 
 using namespace engine;
 
+/// A box to move, and a callback that counts its calls.
 class Tweening : public SceneTest {
 protected:
     float X() const { return Box->Position().x; }

@@ -24,6 +24,7 @@ public:
     void Apply(const Pose& pose);
 
 private:
+    /// Where one channel writes in the model.
     struct Binding {
         Channel::Kind Property = Channel::Kind::Position;
         Ref<Transform> Part;

@@ -52,6 +52,7 @@ private:
         float Advance = 0;
     };
 
+    /// A run of characters that share one line, by index, with its measured size.
     struct Line {
         size_t Begin = 0;
         size_t End = 0;

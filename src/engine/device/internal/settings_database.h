@@ -31,6 +31,7 @@ public:
     void Write(const Settings& changes);
 
 private:
+    /// Frees SQLite's handles.
     struct Close {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;

@@ -26,6 +26,7 @@ private:
     enum class Meeting : uint8_t { None, Trigger, Solid };
     enum class Stage { Entered, Stayed, Exited };
 
+    /// Two fixtures whose boxes overlap, and what the last test of them found.
     struct Pair {
         uint64_t Key;
         Fixture* First;

@@ -15,6 +15,7 @@ public:
     void Deliver();
 
 private:
+    /// One contact hook, as each of the two sides sees it.
     struct Report {
         engine::Hook Hook;
         Collision ForFirst;

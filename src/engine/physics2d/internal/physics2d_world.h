@@ -93,6 +93,7 @@ public:
 private:
     using PairKey = std::pair<Fixture2D*, Fixture2D*>;
 
+    /// A contact that began or ended during the step, told after it.
     struct Report {
         bool IsEnter = true;
         bool IsTrigger = false;

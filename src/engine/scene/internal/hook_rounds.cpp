@@ -3,6 +3,7 @@
 namespace engine {
 namespace {
 
+/// A hook that runs in every frame or step, with its name for the log.
 struct RecurringHook {
     std::string_view Name;
     void (Component::*Method)();

@@ -21,6 +21,7 @@ public:
     void Run(Hook hook);
 
 private:
+    /// The components that override one hook, in order of creation once sorted.
     struct Round {
         std::vector<Component*> Members;
         bool IsSorted = true;

@@ -45,6 +45,7 @@ public:
     void Quit();
 
 private:
+    /// An object or component to destroy once the clock reaches its time, in seconds.
     struct Doomed {
         Ref<Object> Target;
         double Due = 0;
