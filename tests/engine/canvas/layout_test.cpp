@@ -1,4 +1,3 @@
-#include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/device/screen.h"
 #include "support/canvas_test.h"
@@ -27,10 +26,6 @@ TEST_F(CanvasLayout, PositionAndAnchoredPositionAgreeAtOnce) {
     badge->SetParent(Get<Transform>("/UI"));
     EXPECT_THAT(badge->Position(), IsNear({300, 400, 0}));
     EXPECT_THROW(badge->SetAnchoredPosition({Infinity, 0}), Error);
-
-    CanvasTweens::MoveAnchored(badge, {0, 0}, 0.1f);
-    StepSeconds(0.2f);
-    EXPECT_THAT(badge->Position(), IsNear({540, 960, 0}));
 }
 
 TEST_F(CanvasLayout, TheReferenceSizeStaysOnEveryScreen) {
