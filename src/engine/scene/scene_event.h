@@ -41,9 +41,6 @@ public:
         _listeners.Remove(Listener<Args...>(std::forward<Parts>(parts)...));
     }
 
-    /// Leaves the wired calls.
-    void RemoveAllListeners() { _listeners.Clear(); }
-
     void Invoke(Args... args) const {
         const ListenerList<Args...> listeners = _listeners;
         if (!_wiring.IsEmpty()) _wiring.Invoke(Value(ToValue(args)...));

@@ -53,7 +53,6 @@ public:
         if (_isStale) Recompute();
         return _localToWorld;
     }
-    Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
 
     // A point is moved, turned and scaled; a vector turned and scaled; a direction only turned.
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().TransformPoint(local); }

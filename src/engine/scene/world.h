@@ -55,14 +55,12 @@ public:
 
     /// The application went to the background or came back.
     void SetApplicationPaused(bool isPaused);
-    bool IsApplicationPaused() const { return _isPaused; }
 
     /// Asks the player to quit after this frame.
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
     /// Runs the quit hooks, destroys every object and saves. The destructor does it if nobody has.
     void Quit();
-    bool IsQuitting() const { return _isQuitting; }
 
     /// How many exceptions have escaped from game code.
     int CaughtErrorCount() const { return _caughtErrorCount; }

@@ -16,7 +16,6 @@ public:
     bool Is(Vector2Int size, int samples) const { return size == _size && samples == _samples; }
     GLuint Framebuffer() const { return _framebuffer; }
     GLuint ColorTexture() const { return _color; }
-    bool HasDepthTexture() const { return _hasDepthTexture; }
     void BindDepthTexture(int unit) const;
 
     void Bind() const;
