@@ -29,6 +29,12 @@ float Vector3::operator[](int axis) const {
     return this->*AxisMember(axis);
 }
 
+float PathLength(std::span<const Vector3> points) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+    return length;
+}
+
 Vector3 Unscale(Vector3 v, Vector3 divisor) {
     const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {divide(v.x, divisor.x), divide(v.y, divisor.y), divide(v.z, divisor.z)};

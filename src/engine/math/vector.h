@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/scalar.h"
 
 namespace engine {
@@ -167,6 +169,8 @@ inline float Distance(Vector2 a, Vector2 b) {
 inline float Distance(Vector3 a, Vector3 b) {
     return (a - b).Length();
 }
+/// Along straight lines from the first point to the last.
+float PathLength(std::span<const Vector3> points);
 
 /// Closer than `MinimumLength`.
 inline bool AreClose(Vector3 a, Vector3 b) {

@@ -22,10 +22,8 @@ bool NavMeshAgent::IsOnNavMesh() const {
 
 float NavMeshAgent::RemainingDistance() const {
     if (!_hasPath) return 0;
-    const auto& corners = _path.Corners();
-    float distance = Distance(Feet(), corners[_nextCorner]);
-    for (size_t i = _nextCorner + 1; i < corners.size(); ++i) distance += Distance(corners[i - 1], corners[i]);
-    return distance;
+    const std::span<const Vector3> ahead = std::span(_path.Corners()).subspan(_nextCorner);
+    return Distance(Feet(), ahead.front()) + PathLength(ahead);
 }
 
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {

@@ -49,9 +49,7 @@ void NavMeshPath::ClearCorners() {
 }
 
 float NavMeshPath::Length() const {
-    float length = 0;
-    for (size_t i = 1; i < _corners.size(); ++i) length += Distance(_corners[i - 1], _corners[i]);
-    return length;
+    return PathLength(_corners);
 }
 
 bool Navigation::AddData(Ref<NavMeshData> data) {

@@ -29,8 +29,7 @@ Bounds RibbonRenderer::WorldBounds() const {
 void RibbonRenderer::Draw(DrawList& list) {
     RefreshPath();
     if (_path.size() < 2) return;
-    float length = 0;
-    for (size_t i = 1; i < _path.size(); ++i) length += Distance(_path[i - 1], _path[i]);
+    const float length = PathLength(_path);
 
     _vertices.clear();
     float travelled = 0;
