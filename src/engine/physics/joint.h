@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/physics/rigidbody.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "engine/reflect/value.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/reflect/error.h"
 #include "engine/reflect/json.h"

@@ -1,7 +1,5 @@
 #include "engine/tween/internal/tween_state.h"
 
-#include <ranges>
-
 #include "engine/scene/time.h"
 
 namespace engine {
