@@ -4,7 +4,6 @@
 #include "ui/views/country_name_manager.h"
 #include "ui/views/generic_positioning_controller.h"
 #include "ui/views/input_tracker_view.h"
-#include "ui/views/world_space_assign_camera.h"
 
 namespace test {
 namespace {
