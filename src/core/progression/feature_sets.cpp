@@ -1,7 +1,7 @@
 #include "core/progression/feature_sets.h"
 
 #include "core/util/check_index.h"
-#include "engine/input/input.h"
+#include "core/util/combo_key.h"
 
 namespace vantric {
 
@@ -79,7 +79,7 @@ void FeatureSetRuntimeManager::UpdateCurrentFeatureList() {
 }
 
 bool FeatureSetRuntimeManagerTestBridge::IsComboKeyValid() const {
-    return !UseComboKeyForActivation || engine::Input::IsHeld(ComboKeyForActivation);
+    return IsComboKeyHeldIfUsed(UseComboKeyForActivation, ComboKeyForActivation);
 }
 
 }  // namespace vantric
