@@ -11,6 +11,7 @@ namespace {
 using namespace vantric;
 using engine::Vector3;
 
+/// A canvas on which movers and the other small widgets are tried.
 class OtherWidgets : public CanvasTest {
 protected:
     /// A disabled mover on the canvas, whose run starts when it is enabled.

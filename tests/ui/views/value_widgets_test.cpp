@@ -14,6 +14,7 @@ using namespace vantric;
 using engine::Color;
 using engine::Vector2;
 
+/// A canvas for the widgets that hold or show a value: fields, bars, dropdowns and labels.
 class ValueWidgets : public CanvasTest {
 protected:
     /// An element with a background, a label, an input field and the given component.
