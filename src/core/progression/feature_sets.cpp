@@ -37,10 +37,7 @@ ENGINE_DESCRIBE(FeatureSetRuntimeManagerTestBridge, ENGINE_OWN(FeatureSetRuntime
                 ComboKeyForActivation, DefaultFeatureSetKey, PreviousFeatureSetKey, NextFeatureSetKey, IsComboKeyValid)
 
 engine::Ref<FeatureSetRuntimeManager> FeatureSetRuntimeManager::Instance() {
-    const bool wasCached = IsIntialized();
-    const auto manager = SingletonMono::Instance();
-    if (manager && !wasCached) manager->Initialize();
-    return manager;
+    return InstancePreparedBy(&FeatureSetRuntimeManager::Initialize);
 }
 
 void FeatureSetRuntimeManager::WhenCreated() {
