@@ -1,5 +1,7 @@
 #include "modes/templates/spawner_gameplay_behaviour.h"
 
+#include <numeric>
+
 #include "core/util/list_utility_hyp.h"
 #include "core/util/vector_utility_hyp.h"
 #include "engine/physics/collider.h"
@@ -16,8 +18,7 @@ ENGINE_DESCRIBE(TriggerEnterDespawner)
 ENGINE_DESCRIBE(DespawnableObject, OnDespawn, ExecuteDespawn)
 
 void SpawnerGameplayBehaviour::Setup() {
-    _indices.clear();
-    for (int i = 0; i < std::ssize(TemplateList); ++i) _indices.push_back(i);
+    RefillTemplateBag();
     StartRoutine("SpawnCRT", SpawnCRT());
 }
 
@@ -53,10 +54,13 @@ Ref<SceneObject> SpawnerGameplayBehaviour::ChooseTemplate() {
     if (TemplateList.empty()) throw engine::Error("the template list is empty");
     if (UseRandomTemplateListSampling)
         return TemplateList[engine::Random::Range(0, static_cast<int>(TemplateList.size()))];
-    if (_indices.empty()) {
-        for (int i = 0; i < std::ssize(TemplateList); ++i) _indices.push_back(i);
-    }
+    if (_indices.empty()) RefillTemplateBag();
     return TemplateList.at(ListUtilityHyp::RemoveAtRandomIndexAndReturn(_indices));
+}
+
+void SpawnerGameplayBehaviour::RefillTemplateBag() {
+    _indices.resize(TemplateList.size());
+    std::iota(_indices.begin(), _indices.end(), 0);
 }
 
 void SpawnerGameplayBehaviour::CountTowardsPruning() {
