@@ -1,7 +1,5 @@
 #include "modes/templates/spawner_gameplay_behaviour.h"
 
-#include <numeric>
-
 #include "core/util/list_utility_hyp.h"
 #include "core/util/vector_utility_hyp.h"
 #include "engine/physics/collider.h"
@@ -18,7 +16,7 @@ ENGINE_DESCRIBE(TriggerEnterDespawner)
 ENGINE_DESCRIBE(DespawnableObject, OnDespawn, ExecuteDespawn)
 
 void SpawnerGameplayBehaviour::Setup() {
-    RefillTemplateBag();
+    ListUtilityHyp::FillWithIndices(_indices, static_cast<int>(TemplateList.size()));
     StartRoutine("SpawnCRT", SpawnCRT());
 }
 
@@ -52,15 +50,9 @@ engine::Routine SpawnerGameplayBehaviour::SpawnCRT() {
 Ref<SceneObject> SpawnerGameplayBehaviour::ChooseTemplate() {
     if (!UseTemplateList) return Template;
     if (TemplateList.empty()) throw engine::Error("the template list is empty");
-    if (UseRandomTemplateListSampling)
-        return TemplateList[engine::Random::Range(0, static_cast<int>(TemplateList.size()))];
-    if (_indices.empty()) RefillTemplateBag();
+    if (UseRandomTemplateListSampling) return ListUtilityHyp::GetAtRandomIndex(TemplateList);
+    if (_indices.empty()) ListUtilityHyp::FillWithIndices(_indices, static_cast<int>(TemplateList.size()));
     return TemplateList.at(ListUtilityHyp::RemoveAtRandomIndexAndReturn(_indices));
-}
-
-void SpawnerGameplayBehaviour::RefillTemplateBag() {
-    _indices.resize(TemplateList.size());
-    std::iota(_indices.begin(), _indices.end(), 0);
 }
 
 void SpawnerGameplayBehaviour::CountTowardsPruning() {

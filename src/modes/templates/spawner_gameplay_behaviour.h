@@ -45,8 +45,6 @@ public:
 private:
     engine::Routine SpawnCRT();
     engine::Ref<engine::SceneObject> ChooseTemplate();
-    /// Puts every template's index back in the shuffle bag.
-    void RefillTemplateBag();
     void CountTowardsPruning();
 
     std::vector<int> _indices;
