@@ -9,6 +9,7 @@ namespace {
 
 using namespace vantric;
 using engine::Vector3;
+/// The turntable and its cannon, to which a test may add the score bridge.
 class CannonAndBalls : public ShardVolleyTest {
 protected:
     /// Reports glass points at (3, 8).

@@ -13,6 +13,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// The race with its China-edition screens, finished at once to open their panels.
 class PaunchRallyScreens : public PaunchRallyTest {
 protected:
     using Store = GameDataManager;
