@@ -3,7 +3,7 @@
 namespace vantric {
 namespace {
 
-constexpr float FullTurn = 6.2831854f;
+constexpr float FullTurn = 2 * engine::Pi;
 
 /// sin of the time's share of a cycle, or nothing while the cycle has no length.
 std::optional<float> Wave(float cycle) {
