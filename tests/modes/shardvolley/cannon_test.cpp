@@ -1,7 +1,6 @@
 #include "core/progression/score_manager.h"
 #include "engine/device/haptics.h"
 #include "modes/shardvolley/shardvolley_bridges.h"
-#include "modes/shardvolley/shardvolley_face_controller.h"
 #include "shardvolley_test.h"
 
 namespace test {
