@@ -1,5 +1,7 @@
 #include "publishing/toolkit/ui_animation_item.h"
 
+#include <optional>
+
 namespace vantric {
 namespace {
 
