@@ -34,14 +34,6 @@ Interface* FindInParents(const engine::SceneMember& member) {
     return found;
 }
 
-/// A layer filter that is off unless switched on.
-struct ContactLayerFilter {
-    bool UseLayerMaskFilter = false;
-    engine::LayerMask LayerMaskFilter;
-
-    bool Passes(const engine::Collider& other) const;
-};
-
 /// Raises events when contacts begin, the first passing one apart, optionally only for some layers and IDs.
 class CollisionEnterEventRelay : public engine::Component {
 public:
