@@ -47,12 +47,7 @@ void WorldSpaceUVPaintingController::CustomUpdate() {
 }
 
 void WorldSpaceUVPaintingController::CustomUpdateWithRadius(float radius) {
-    vantric::UVPaintingController& painter = *UVPaintingController;
-    const float sizeX = std::exchange(painter.BrushUVSizeX, radius);
-    const float sizeY = std::exchange(painter.BrushUVSizeY, radius);
-    CustomUpdate();
-    painter.BrushUVSizeX = sizeX;
-    painter.BrushUVSizeY = sizeY;
+    CustomUpdateWithTextureAndRadius(TargetTransform->Position(), UVPaintingController->BrushTexture, radius);
 }
 
 void WorldSpaceUVPaintingController::CustomUpdateWithTextureAndRadius(engine::Vector3 position,
