@@ -1,5 +1,6 @@
 #include "effects/painting/world_space_uv_painting.h"
 
+#include "effects/transform/timed_pass.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -28,10 +29,7 @@ void WorldSpaceUVPaintingController::WhenDestroyed() {
 }
 
 void WorldSpaceUVPaintingController::EachFrame() {
-    _currentDelay += engine::Time::Delta();
-    if (_currentDelay < UpdateDelay) return;
-    _currentDelay -= UpdateDelay;
-    CustomUpdate();
+    if (IsPassDue(_currentDelay, UpdateDelay)) CustomUpdate();
 }
 
 void WorldSpaceUVPaintingController::SetTargetTransform(engine::Ref<engine::Transform> t) {
