@@ -1,6 +1,6 @@
 #include "effects/painting/world_space_uv_painting.h"
 
-#include "effects/transform/timed_pass.h"
+#include "core/util/timed_loop.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -1,6 +1,6 @@
 #include "effects/particles/particle_kill.h"
 
-#include "effects/transform/timed_pass.h"
+#include "core/util/timed_loop.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 

@@ -1,6 +1,6 @@
 #include "effects/particles/particle_rotation.h"
 
-#include "effects/transform/timed_pass.h"
+#include "core/util/timed_loop.h"
 
 namespace vantric {
 

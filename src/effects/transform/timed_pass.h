@@ -4,10 +4,8 @@
 
 namespace vantric {
 
-// The two routines that every tween is made of, and the clock of passes that come every so often.
-
-// Both routines show their start inside the call that starts them. `show` may capture only `this`, Refs and plain
-// values: g++ 12 destroys it twice when it is part of a `co_await`.
+// The two routines that every tween is made of. Both show their start inside the call that starts them.
+// `show` may capture only `this`, Refs and plain values: g++ 12 destroys it twice when it is part of a `co_await`.
 
 /// Calls `show` once a frame with the progress, from 0 up to but without 1. The final value is the caller's to write,
 /// since tweens differ in it.
@@ -30,15 +28,6 @@ engine::Routine EndlessPass(TimeBase timeBase, Show show) {
         loop.Advance();
         co_await engine::NextFrame();
     }
-}
-
-/// Adds this frame's scaled time to `elapsed`, and answers whether a pass that comes every `period` seconds is due.
-/// The time beyond a pass counts towards the next.
-inline bool IsPassDue(float& elapsed, float period) {
-    elapsed += engine::Time::Delta();
-    if (elapsed < period) return false;
-    elapsed -= period;
-    return true;
 }
 
 }  // namespace vantric
