@@ -5,7 +5,6 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/scene/scenes.h"
-#include "modes/rotaboss/rotaboss_customer_controller.h"
 #include "modes/rotaboss/rotaboss_worker_controller.h"
 #include "player/desktop_channel.h"
 #include "support/bench_world.h"

@@ -25,9 +25,13 @@ std::pair<Target, std::string_view> SplitTarget(std::string_view text) {
     throw failure.value_or(DataError(Format("\"{0}\" is not of the form TARGET.Member", text)));
 }
 
+Value AsPrinted(const Value& value) {
+    return engine::ParseJson(engine::ToJson(value));
+}
+
 Value StepInto(const Value& value, const std::string& step) {
     if (value.IsRecord()) return value.At(step);
-    const Value items = value.IsList() ? value : engine::ParseJson(engine::ToJson(value));
+    const Value items = value.IsList() ? value : AsPrinted(value);
     if (step == "Count") return static_cast<int>(items.AsList().size());
     const size_t axis = step.size() == 1 ? std::string_view("xyzw").find(step) : std::string_view::npos;
     const size_t index = axis != std::string_view::npos ? axis : engine::ParseInt(step);
@@ -67,10 +71,6 @@ bool Equals(const Value& a, const Value& b, double tolerance) {
                });
     }
     return engine::ToJson(a) == engine::ToJson(b);
-}
-
-Value AsPrinted(const Value& value) {
-    return engine::ParseJson(engine::ToJson(value));
 }
 
 /// Lets a script give an enumeration by number and a colour as "#RRGGBB".

@@ -1,5 +1,6 @@
 #include "player/video_placeholder.h"
 
+#include "core/util/timed_loop.h"
 #include "publishing/china/channel_activity.h"
 
 namespace player {
@@ -13,9 +14,9 @@ void VideoPlaceholder::Show() {
 }
 
 engine::Routine VideoPlaceholder::PlayCRT() {
-    for (float elapsed = 0; elapsed < Duration; elapsed += engine::Time::RealDelta()) {
-        Progress->SetFill(elapsed / Duration);
-        co_await engine::NextFrame();
+    for (vantric::TimedLoop loop(Duration, vantric::TimeBase::Real); loop.IsRunning(); co_await engine::NextFrame()) {
+        Progress->SetFill(loop.Progress());
+        loop.Advance();
     }
     vantric::IChannelActivity::PostResult(vantric::FromAndroid::onResult, vantric::VideoWatchedCode);
     engine::Destroy(GetSceneObject());

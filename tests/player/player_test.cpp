@@ -9,6 +9,7 @@ namespace {
 /// Runs the real program.
 class Player : public testing::Test {
 protected:
+    /// What a run came to: its exit status and what it printed.
     struct Outcome {
         int Status = 0;
         std::string Output;

@@ -67,6 +67,7 @@ public:
     std::vector<engine::Ref<GameplayBehaviourBaseUpdateable>> GameplayBehaviourList;
 
     void Setup() override;
+    // Unlike the others, these two only pass to the children: the composite's own flags and enabled state stay.
     void Pause() override;
     void Resume() override;
     void Stop() override;

@@ -1,6 +1,6 @@
 #include "core/flow/gameplay_manager_editor_test_bridge.h"
 
-#include "engine/input/input.h"
+#include "core/util/combo_key.h"
 
 namespace vantric {
 
@@ -8,7 +8,7 @@ ENGINE_DESCRIBE(GameplayManagerEditorTestBridge, UseComboKeyForActivation, Combo
                 RestartKey, PauseResumeKey, ResetAndPlayFirstLevelKey, ResumePostOverKey, IsComboKeyValid)
 
 bool GameplayManagerEditorTestBridge::IsComboKeyValid() const {
-    return !UseComboKeyForActivation || engine::Input::IsHeld(ComboKeyForActivation);
+    return IsComboKeyHeldIfUsed(UseComboKeyForActivation, ComboKeyForActivation);
 }
 
 }  // namespace vantric

@@ -8,6 +8,7 @@ namespace vantric {
 class LevelUnlockContentDataSO : public engine::Asset {
 public:
     std::string ID;
+    /// The experience level that it asks for. It is data only: nothing here compares it.
     int LevelRequirement = 0;
 
     ENGINE_CLASS(LevelUnlockContentDataSO, engine::Asset)

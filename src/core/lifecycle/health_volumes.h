@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_set>
+
 #include "core/lifecycle/health_entity_controller.h"
 
 namespace vantric {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/events/safe_event.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"

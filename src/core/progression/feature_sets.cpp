@@ -1,7 +1,7 @@
 #include "core/progression/feature_sets.h"
 
 #include "core/util/check_index.h"
-#include "engine/input/input.h"
+#include "core/util/combo_key.h"
 
 namespace vantric {
 
@@ -37,10 +37,7 @@ ENGINE_DESCRIBE(FeatureSetRuntimeManagerTestBridge, ENGINE_OWN(FeatureSetRuntime
                 ComboKeyForActivation, DefaultFeatureSetKey, PreviousFeatureSetKey, NextFeatureSetKey, IsComboKeyValid)
 
 engine::Ref<FeatureSetRuntimeManager> FeatureSetRuntimeManager::Instance() {
-    const bool wasCached = IsIntialized();
-    const auto manager = SingletonMono::Instance();
-    if (manager && !wasCached) manager->Initialize();
-    return manager;
+    return InstancePreparedBy(&FeatureSetRuntimeManager::Initialize);
 }
 
 void FeatureSetRuntimeManager::WhenCreated() {
@@ -79,7 +76,7 @@ void FeatureSetRuntimeManager::UpdateCurrentFeatureList() {
 }
 
 bool FeatureSetRuntimeManagerTestBridge::IsComboKeyValid() const {
-    return !UseComboKeyForActivation || engine::Input::IsHeld(ComboKeyForActivation);
+    return IsComboKeyHeldIfUsed(UseComboKeyForActivation, ComboKeyForActivation);
 }
 
 }  // namespace vantric

@@ -2,6 +2,7 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
+#include "core/util/timed_loop.h"
 
 namespace vantric {
 
@@ -74,10 +75,10 @@ void PostGameplayRewardView::Close() {
 engine::Routine PostGameplayRewardView::TweenCRT() {
     const float end = Controller->CurrentRewardPercentage;
     const float start = end - Controller->Step();
-    for (float t = 0; t < FillUpdateTime; t += engine::Time::Delta()) {
-        const float k = engine::Clamp01(SliderUpdateCurve.Evaluate(t / FillUpdateTime));
+    for (TimedLoop loop(FillUpdateTime); loop.IsRunning(); co_await engine::NextFrame()) {
+        const float k = engine::Clamp01(SliderUpdateCurve.Evaluate(loop.Progress()));
         FilledImage->SetFill(engine::Lerp(start, end, k));
-        co_await engine::NextFrame();
+        loop.Advance();
     }
     FilledImage->SetFill(end);
     if (end >= 1) {

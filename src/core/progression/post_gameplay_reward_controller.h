@@ -11,6 +11,7 @@ namespace vantric {
 /// Counts won levels towards the next of a list of rewards. Its state is worked out afresh from the level index.
 class PostGameplayRewardController : public GameplayBehaviourBase {
 public:
+    /// How one reward looks on the win screen.
     struct PostGameplayReward {
         engine::Ref<engine::Material> Material;
         /// Optional.

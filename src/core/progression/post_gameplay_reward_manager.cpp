@@ -6,6 +6,7 @@
 #include "core/progression/skin_shop.h"
 #include "core/util/check_index.h"
 #include "core/util/list_utility_hyp.h"
+#include "core/util/object_lists.h"
 
 namespace vantric {
 
@@ -107,7 +108,7 @@ void PostGameplayRewardManager::HideAndContinue() {
 }
 
 void PostGameplayRewardManager::SetObjectsToDeactivateActive(bool value) const {
-    for (const auto& object : ObjectsToDeactivateWhileShownList) object->SetActive(value);
+    SetAllActive(ObjectsToDeactivateWhileShownList, value);
 }
 
 void PostGameplayRewardManager::LeavePostOver() {

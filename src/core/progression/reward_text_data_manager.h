@@ -7,6 +7,7 @@ namespace vantric {
 /// Lists of phrases to cheer a reward with, drawn at random.
 class RewardTextDataManager : public engine::Asset {
 public:
+    /// One list of phrases, and which of them are still to be drawn.
     struct RewardTextData {
         /// Draws every phrase once before any repeats.
         bool NonRepeating = true;

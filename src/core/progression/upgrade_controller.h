@@ -10,6 +10,7 @@ class UpgradeController : public engine::Component {
 public:
     static constexpr std::string_view PPKEY_PREFIX = "Upgrade_";
 
+    /// The level reached in one upgrade.
     struct UpgradeRuntimeData {
         std::string ID;
         int CurrentIndex = 0;

@@ -22,6 +22,7 @@ public:
 /// An upgrade whose levels each have a price and a factor. Level 0 is where it starts, so its price is never paid.
 class UpgradeDataSOFloat : public UpgradeDataSO {
 public:
+    /// One level of the upgrade.
     struct UpgradeDataFloat {
         /// Of reaching this level.
         int Price = 0;

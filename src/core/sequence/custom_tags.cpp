@@ -1,6 +1,7 @@
 #include "core/sequence/custom_tags.h"
 
 #include <set>
+
 #include "core/flow/gameplay_manager.h"
 
 namespace vantric {
@@ -11,9 +12,7 @@ ENGINE_DESCRIBE(CustomTagObjectActiveController, Instance, Apply, _tagObjectData
 
 void CustomTagObjectActiveController::Apply() {
     std::set<std::string> present;
-    for (const auto source : engine::FindAll<CustomTagSource>()) {
-        if (!source->IsBeingDestroyed()) present.insert(source->CustomTag());
-    }
+    for (const auto source : FindAllStaying<CustomTagSource>()) present.insert(source->CustomTag());
     const auto isPresent = [&](const std::string& tag) { return present.contains(tag); };
     for (const auto& data : _tagObjectDataList) data.SetActive(std::ranges::any_of(data.TagsRequiredList, isPresent));
 }

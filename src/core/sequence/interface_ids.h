@@ -48,6 +48,7 @@ private:
 /// The scene's images by ID.
 class UIImageIDMainController : public IDRegistry<UIImageIDMainController, UIImageID> {
 public:
+    /// Named as the labels' look-up is, though it finds an image.
     engine::Ref<UIImageID> GetTextID(std::string_view uiImageID) const { return Find(uiImageID); }
     /// An unknown ID is an error, and gives false.
     bool Setup(std::string_view uiImageID, engine::Ref<engine::Sprite> sprite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "core/services/singleton_mono.h"
 #include "engine/canvas/rect_transform.h"
 

@@ -9,10 +9,7 @@ ENGINE_DESCRIBE(CameraManager, Instance, Camera, CameraTransform, Setup, ScreenT
                 GetCurrentMousePositionZ0, GetHorizontalScreenBorders, GetVerticalScreenBorders)
 
 engine::Ref<CameraManager> CameraManager::Instance() {
-    const bool wasCached = IsIntialized();
-    const auto manager = SingletonMono::Instance();
-    if (manager && !wasCached) manager->Setup();
-    return manager;
+    return InstancePreparedBy(&CameraManager::Setup);
 }
 
 void CameraManager::Setup() {

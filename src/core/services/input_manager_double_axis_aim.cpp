@@ -84,6 +84,7 @@ void InputManagerDoubleAxisAim::StartVerticalAim() {
 void InputManagerDoubleAxisAim::Fire() {
     StopAiming(false);
     const engine::Vector3 point{HorizontalHandleTransform->Position().x, VerticalHandleTransform->Position().y, 0};
+    // Deliberately at error level.
     engine::Log::Error(engine::Format("On fire ({0}, {1}, {2})", engine::ToFixed(point.x, 2),
                                       engine::ToFixed(point.y, 2), engine::ToFixed(point.z, 2)));
     OnAimComplete.Invoke(point);

@@ -34,6 +34,7 @@ private:
 /// Plays a sound as soon as its element is pressed.
 class PlayAudioOnButtonDown : public engine::Component, public engine::PressHandler {
 public:
+    /// Kept for scenes; the press is heard on the element itself.
     engine::Ref<engine::Button> Button;
     AudioSFXData Data;
 

@@ -27,11 +27,7 @@ void Wake(Ref<Transform> instance) {
 }  // namespace
 
 Ref<Pool> Pool::Instance() {
-    if (IsIntialized()) return SingletonMono::Instance();
-    auto pool = SingletonMono::Instance();
-    if (!pool) pool = SceneObject::Create("Pool")->AddComponent<Pool>();
-    pool->Initialize();
-    return pool;
+    return InstanceOrMade([] { return SceneObject::Create("Pool")->AddComponent<Pool>(); }, &Pool::Initialize);
 }
 
 void Pool::WhenCreated() {

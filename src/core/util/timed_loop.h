@@ -47,4 +47,13 @@ private:
     float _elapsed = 0;
 };
 
+/// Adds this frame's scaled time to `elapsed`, and answers whether a pass that comes every `period` seconds is due.
+/// The time beyond a pass counts towards the next.
+inline bool IsPassDue(float& elapsed, float period) {
+    elapsed += engine::Time::Delta();
+    if (elapsed < period) return false;
+    elapsed -= period;
+    return true;
+}
+
 }  // namespace vantric

@@ -70,17 +70,9 @@ void ColorDataAssignStandardShaderAlbedoEmissive::RefreshColors() {
 }
 
 void ColorDataAssignStandardShaderAlbedoEmissive::Cache(ColorDataGenericSerializable& cdgs) {
-    auto& table = cdgs.StandardShaderDict;
-    if (!table) table.emplace();
-    if (const auto entry = table->Find(ID)) {
-        entry->CDSSData.CacheFromMaterial(*Material);
-        return;
-    }
-    auto entry = std::make_shared<CDSSAEID>();
-    entry->ID = ID;
-    entry->CDSSData.CacheFromMaterial(*Material);
-    cdgs.StandardShaderList.push_back(entry);
-    table->Add(entry);
+    ColorDataStandardShaderAlbedoEmissive record;
+    record.CacheFromMaterial(*Material);
+    EntryIn<CDSSAEID>(cdgs).first->CDSSData = record;
 }
 
 }  // namespace vantric

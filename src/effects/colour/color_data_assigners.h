@@ -29,6 +29,18 @@ protected:
 
     /// Null when there is no generic theme to read.
     ColorDataGenericSerializable* InstalledData() const;
+    /// The theme's entry of this ID, and whether it was there; a missing one is added to its list and table.
+    template <class Entry>
+    std::pair<std::shared_ptr<Entry>, bool> EntryIn(ColorDataGenericSerializable& cdgs) const {
+        auto& table = cdgs.TableOf<Entry>();
+        if (!table) table.emplace();
+        if (const auto entry = table->Find(ID)) return {entry, true};
+        const auto entry = std::make_shared<Entry>();
+        entry->ID = ID;
+        cdgs.ListOf<Entry>().push_back(entry);
+        table->Add(entry);
+        return {entry, false};
+    }
 
 private:
     bool _isQuitting = false;
@@ -47,19 +59,10 @@ public:
     }
 
     void Cache(ColorDataGenericSerializable& cdgs) override {
-        auto& table = cdgs.TableOf<Entry>();
-        if (!table) table.emplace();
         const Value value = Take();
-        if (const auto entry = table->Find(ID)) {
-            (*entry).*Field = value;
-            WhenCachedOver(cdgs.ListOf<Entry>(), value);
-            return;
-        }
-        auto entry = std::make_shared<Entry>();
-        entry->ID = ID;
+        const auto [entry, wasThere] = EntryIn<Entry>(cdgs);
         (*entry).*Field = value;
-        cdgs.ListOf<Entry>().push_back(entry);
-        table->Add(entry);
+        if (wasThere) WhenCachedOver(cdgs.ListOf<Entry>(), value);
     }
 
 protected:
@@ -112,6 +115,7 @@ private:
     ENGINE_CLASS(ColorDataAssignSpriteBase, ColorDataAssignBaseMono)
 };
 
+/// Colours a sprite renderer.
 class ColorDataAssignColorToSpriteRenderer : public ColorDataAssignColorBase {
 public:
     engine::Ref<engine::SpriteRenderer> SpriteRenderer;
@@ -122,6 +126,7 @@ public:
     ENGINE_CLASS(ColorDataAssignColorToSpriteRenderer, ColorDataAssignColorBase)
 };
 
+/// Colours an interface graphic.
 class ColorDataAssignColorToUIGraphic : public ColorDataAssignColorBase {
 public:
     engine::Ref<engine::Graphic> Graphic;
@@ -154,6 +159,7 @@ public:
     ENGINE_CLASS(ColorDataAssignColorToParticleSystemStartColor, ColorDataAssignColorBase)
 };
 
+/// Gives a line renderer its gradient.
 class ColorDataAssignGradientToLineRenderer : public ColorDataAssignGradientBase {
 public:
     engine::Ref<engine::LineRenderer> LineRenderer;
@@ -164,6 +170,7 @@ public:
     ENGINE_CLASS(ColorDataAssignGradientToLineRenderer, ColorDataAssignGradientBase)
 };
 
+/// Gives a trail renderer its gradient.
 class ColorDataAssignGradientToTrailRenderer : public ColorDataAssignGradientBase {
 public:
     engine::Ref<engine::TrailRenderer> TrailRenderer;
@@ -174,6 +181,7 @@ public:
     ENGINE_CLASS(ColorDataAssignGradientToTrailRenderer, ColorDataAssignGradientBase)
 };
 
+/// Gives a sprite renderer its sprite.
 class ColorDataAssignSpriteToSpriteRenderer : public ColorDataAssignSpriteBase {
 public:
     engine::Ref<engine::SpriteRenderer> SpriteRenderer;
@@ -184,6 +192,7 @@ public:
     ENGINE_CLASS(ColorDataAssignSpriteToSpriteRenderer, ColorDataAssignSpriteBase)
 };
 
+/// Gives an interface image its sprite.
 class ColorDataAssignSpriteToUIImage : public ColorDataAssignSpriteBase {
 public:
     engine::Ref<engine::Image> Image;

@@ -1,8 +1,8 @@
 #include "effects/colour/color_runtime_bridge_levels.h"
 
 #include "core/flow/level_manager.h"
+#include "core/util/combo_key.h"
 #include "effects/colour/color_runtime_manager.h"
-#include "engine/input/input.h"
 
 namespace vantric {
 
@@ -34,7 +34,7 @@ void ColorRuntimeBridgeLevels::ApplyThemeOf(int level, bool isBonusLevel) const 
 }
 
 bool ColorRuntimeBridgeLevelsEditorTestBridge::IsComboKeyValid() const {
-    return !UseComboKeyForActivation || engine::Input::IsHeld(ComboKeyForActivation);
+    return IsComboKeyHeldIfUsed(UseComboKeyForActivation, ComboKeyForActivation);
 }
 
 }  // namespace vantric

@@ -24,11 +24,8 @@ namespace {
 template <class Entry>
 void CacheTable(const std::vector<std::shared_ptr<Entry>>& list, std::optional<CDTable<Entry>>& table,
                 const engine::Object* owner) {
-    if (list.empty() || !table || table->Size() != list.size()) {
-        table.emplace();
-    } else {
-        return;
-    }
+    if (!list.empty() && table && table->Size() == list.size()) return;
+    table.emplace();
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i] || table->Add(list[i])) continue;
         // The words name the colour entry whatever the list, as designers know them.
@@ -50,8 +47,8 @@ void SortList(std::vector<std::shared_ptr<Entry>>& list) {
 }
 
 /// Every list and its table, in the order of the lists.
-template <class Action>
-void ForEachList(ColorDataGenericSerializable& data, Action action) {
+template <class Data, class Action>
+void ForEachList(Data& data, Action action) {
     action(data.ColorList, data.ColorDict);
     action(data.GradientList, data.GradientDict);
     action(data.SpriteList, data.SpriteDict);
@@ -79,7 +76,7 @@ void ColorDataGenericSerializable::CacheDicts(const engine::Object* owner) {
 
 std::vector<std::string> ColorDataGenericSerializable::GetAllIDs() const {
     std::vector<std::string> ids;
-    ForEachList(const_cast<ColorDataGenericSerializable&>(*this), [&](auto&, auto& table) { AppendIDs(table, ids); });
+    ForEachList(*this, [&](const auto&, const auto& table) { AppendIDs(table, ids); });
     return ids;
 }
 

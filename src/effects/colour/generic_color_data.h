@@ -17,6 +17,7 @@ public:
     ENGINE_CLASS(CDIDBase, engine::Record)
 };
 
+/// An entry that holds a colour.
 class CDColorID : public CDIDBase {
 public:
     engine::Color Color = engine::Color::White;
@@ -24,6 +25,7 @@ public:
     ENGINE_CLASS(CDColorID, CDIDBase)
 };
 
+/// An entry that holds a gradient.
 class CDGradientID : public CDIDBase {
 public:
     engine::Gradient Gradient;
@@ -31,6 +33,7 @@ public:
     ENGINE_CLASS(CDGradientID, CDIDBase)
 };
 
+/// An entry that holds a sprite.
 class CDSpriteID : public CDIDBase {
 public:
     engine::Ref<engine::Sprite> Sprite;
@@ -38,6 +41,7 @@ public:
     ENGINE_CLASS(CDSpriteID, CDIDBase)
 };
 
+/// An entry that holds a material; no assigner reads it.
 class CDMaterialID : public CDIDBase {
 public:
     engine::Ref<engine::Material> Material;
@@ -45,6 +49,7 @@ public:
     ENGINE_CLASS(CDMaterialID, CDIDBase)
 };
 
+/// An entry that holds a texture; no assigner reads it.
 class CDTextureID : public CDIDBase {
 public:
     engine::Ref<engine::Texture> Texture;
@@ -75,6 +80,7 @@ public:
     ENGINE_CLASS(CDShaderProp, CDIDBase)
 };
 
+/// An entry that wraps a shader property; it is kept in no list of the theme.
 class CDShaderPropID : public CDIDBase {
 public:
     CDShaderProp ShaderProp;
@@ -161,8 +167,6 @@ public:
 
     ENGINE_CLASS(ColorDataGenericSO, ColorDataBaseSO)
 };
-
-class ColorDataAssignBaseMono;
 
 /// A generic scene's applier: it installs the current generic theme, for the assigners to look their IDs up in.
 class SceneColorInfoGenericMono : public SceneColorInfoBaseMono {

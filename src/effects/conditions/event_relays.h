@@ -26,6 +26,7 @@ public:
     ENGINE_CLASS(StringConditionEventEffect, engine::Component)
 };
 
+/// The moments of its life that a relay passes on.
 enum class LifecycleEventType {
     Created,
     Enabled,

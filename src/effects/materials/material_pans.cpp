@@ -1,5 +1,7 @@
 #include "effects/materials/material_pans.h"
 
+#include "core/util/vector_utility_hyp.h"
+
 namespace vantric {
 
 ENGINE_DESCRIBE(MaterialPan, SpeedFactor, PanSpeed, MaterialToPan, _initialPan, _currentOffset)
@@ -96,12 +98,10 @@ void MaterialRandomUVOffset::WhenDestroyed() {
 
 engine::Routine MaterialRandomUVOffset::CRT() {
     while (true) {
-        const engine::Vector2 offset{engine::Random::Range(OffsetXRange.x, OffsetXRange.y),
-                                     engine::Random::Range(OffsetYRange.x, OffsetYRange.y)};
+        const engine::Vector2 offset{VectorUtilityHyp::Random(OffsetXRange), VectorUtilityHyp::Random(OffsetYRange)};
         Material->SetTextureOffset(_parameterID, offset);
         if (TimeBetweenOffsetsFactor > 0) {
-            const float seconds =
-                TimeBetweenOffsetsFactor * engine::Random::Range(TimeBetweenOffsetsRange.x, TimeBetweenOffsetsRange.y);
+            const float seconds = TimeBetweenOffsetsFactor * VectorUtilityHyp::Random(TimeBetweenOffsetsRange);
             co_await engine::Seconds(seconds);
         } else {
             co_await engine::NextFrame();

@@ -1,5 +1,6 @@
 #include "effects/materials/renderer_setters.h"
 
+#include "core/util/vector_utility_hyp.h"
 #include "effects/particles/particle_system_utility_hyp.h"
 
 namespace vantric {
@@ -24,7 +25,7 @@ void SetParticleSystemStartColorEffect::SetColor(engine::Color c) {
 }
 
 void SetSpriteRendererAlphaEffect::SetFactor(float f) {
-    const float alpha = engine::Lerp(AlphaRange.x, AlphaRange.y, engine::Clamp01(f));
+    const float alpha = VectorUtilityHyp::Lerp(AlphaRange, engine::Clamp01(f));
     SpriteRenderer->Color = SpriteRenderer->Color.WithAlpha(alpha);
 }
 

@@ -1,5 +1,7 @@
 #include "effects/painting/texture_utility_hyp.h"
 
+#include "geometry/curves/sampling.h"
+
 namespace vantric {
 
 ENGINE_DESCRIBE(TextureCreationSettings, GradientToTextureWidth, GradientToTextureHeight, EditDefaultTextureSavePath,
@@ -19,8 +21,7 @@ engine::Ref<engine::Texture> TextureUtilityHyp::GenerateTextureFromGradient(cons
     texture->Wrap = wrapMode;
     texture->Filter = useMip ? engine::TextureFilter::Mipmapped : engine::TextureFilter::Bilinear;
     for (int x = 0; x < w; ++x) {
-        const float at = w > 1 ? static_cast<float>(x) / static_cast<float>(w - 1) : 0;
-        const engine::Color color = g.Evaluate(at);
+        const engine::Color color = g.Evaluate(SampleFraction(x, w));
         for (int y = 0; y < h; ++y) texture->SetPixel(x, y, color);
     }
     return texture;

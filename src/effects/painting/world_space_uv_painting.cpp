@@ -1,5 +1,6 @@
 #include "effects/painting/world_space_uv_painting.h"
 
+#include "core/util/timed_loop.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -28,10 +29,7 @@ void WorldSpaceUVPaintingController::WhenDestroyed() {
 }
 
 void WorldSpaceUVPaintingController::EachFrame() {
-    _currentDelay += engine::Time::Delta();
-    if (_currentDelay < UpdateDelay) return;
-    _currentDelay -= UpdateDelay;
-    CustomUpdate();
+    if (IsPassDue(_currentDelay, UpdateDelay)) CustomUpdate();
 }
 
 void WorldSpaceUVPaintingController::SetTargetTransform(engine::Ref<engine::Transform> t) {
@@ -47,12 +45,7 @@ void WorldSpaceUVPaintingController::CustomUpdate() {
 }
 
 void WorldSpaceUVPaintingController::CustomUpdateWithRadius(float radius) {
-    vantric::UVPaintingController& painter = *UVPaintingController;
-    const float sizeX = std::exchange(painter.BrushUVSizeX, radius);
-    const float sizeY = std::exchange(painter.BrushUVSizeY, radius);
-    CustomUpdate();
-    painter.BrushUVSizeX = sizeX;
-    painter.BrushUVSizeY = sizeY;
+    CustomUpdateWithTextureAndRadius(TargetTransform->Position(), UVPaintingController->BrushTexture, radius);
 }
 
 void WorldSpaceUVPaintingController::CustomUpdateWithTextureAndRadius(engine::Vector3 position,

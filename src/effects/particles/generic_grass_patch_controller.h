@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/safe_event.h"
 #include "effects/painting/world_space_uv_painting.h"
 #include "effects/particles/particle_kill.h"
 #include "effects/particles/particle_rotation.h"

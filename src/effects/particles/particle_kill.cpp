@@ -1,5 +1,6 @@
 #include "effects/particles/particle_kill.h"
 
+#include "core/util/timed_loop.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -21,10 +22,7 @@ void ParticleSystemPeriodicProximityKillController::WhenCreated() {
 
 void ParticleSystemPeriodicProximityKillController::EachFrame() {
     if (!CanKillParticles) return;
-    _currentDelay += engine::Time::Delta();
-    if (_currentDelay < UpdateDelay) return;
-    _currentDelay -= UpdateDelay;
-    CustomUpdate();
+    if (IsPassDue(_currentDelay, UpdateDelay)) CustomUpdate();
 }
 
 void ParticleSystemPeriodicProximityKillController::SetTargetTransform(engine::Ref<engine::Transform> t) {

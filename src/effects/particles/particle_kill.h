@@ -56,12 +56,13 @@ private:
     float _currentDelay = 0;
     bool _useOverrideRadius = false;
     float _overrideRadius = 0;
-    /// Positions of this pass's cuts in the system's space, with what each one leaves; as many as fit in the system.
+    /// Where a cut was, in the system's space, and what it leaves there.
     struct CutRecord {
         engine::Vector3 Position;
         bool EmitsDeath = false;
         bool EmitsNew = false;
     };
+    /// This pass's cuts; as many as fit in the system.
     std::vector<CutRecord> _cuts;
 
     ENGINE_CLASS(ParticleSystemPeriodicProximityKillController, engine::Component)

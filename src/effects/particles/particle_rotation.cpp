@@ -1,5 +1,7 @@
 #include "effects/particles/particle_rotation.h"
 
+#include "core/util/timed_loop.h"
+
 namespace vantric {
 
 ENGINE_DESCRIBE(ParticleSystemPeriodicRotationController, ENGINE_OWN(MyTransform), ENGINE_OWN(PS), TargetTransform,
@@ -36,10 +38,7 @@ void ParticleSystemPeriodicRotationController::WhenCreated() {
 }
 
 void ParticleSystemPeriodicRotationController::EachFrame() {
-    _currentDelay += engine::Time::Delta();
-    if (_currentDelay < UpdateDelay) return;
-    _currentDelay -= UpdateDelay;
-    CustomUpdate();
+    if (IsPassDue(_currentDelay, UpdateDelay)) CustomUpdate();
 }
 
 void ParticleSystemPeriodicRotationController::SetTargetTransform(engine::Ref<engine::Transform> t) {

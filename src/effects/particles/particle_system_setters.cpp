@@ -21,7 +21,7 @@ ENGINE_DESCRIBE(ParticleSystemSetStartSizeByNormalizedFactor, ENGINE_OWN(PS), Fa
 void ParticleSystemFloatFactorController::UpdateFactor(float f) {
     if (f == _lastFactor) return;
     _lastFactor = f;
-    const float t = engine::InverseLerp(_magnitudeRange.x, _magnitudeRange.y, f);
+    const float t = VectorUtilityHyp::InverseLerp(_magnitudeRange, f);
     const float speed = engine::LerpUnclamped(_simulationSpeedRange.x, _simulationSpeedRange.y, t);
     for (const auto ps : _psList) {
         ps->SimulationSpeed = speed;

@@ -15,7 +15,8 @@ ENGINE_DESCRIBE(ParticleSystemSpawnInGrid, MinXYLimits, MaxXYLimits, ParticleCou
 
 namespace {
 
-/// Whether every index names a vertex and they come in threes; if not, logs it against `owner`.
+/// Whether there are vertices and every index names one; if not, logs why against `owner`. A last, incomplete
+/// triple is left out of the area.
 bool AreTriangles(const std::vector<Vector2>& vertices, const std::vector<int>& indices, const engine::Object* owner) {
     if (vertices.empty()) {
         engine::Log::Error("The area has no vertices.", owner);

@@ -32,16 +32,16 @@ bool PassesLayer(bool isFiltering, engine::LayerMask mask, const engine::Collide
 /// The nearest receiver of the interface on or above the member, as a component.
 template <class Interface>
 engine::Ref<engine::Component> FindReceiver(const engine::SceneMember& member) {
-    return dynamic_cast<engine::Component*>(FindInParents<Interface>(member));
+    return member.GetComponentInParent<Interface>().template As<engine::Component>();
 }
 
 template <class Interface>
 Interface* ReceiverOf(const engine::Ref<engine::Component>& receiver) {
-    return receiver ? dynamic_cast<Interface*>(&*receiver) : nullptr;
+    return receiver.As<Interface>().Get();
 }
 
 void AskToDestroy(const engine::SceneMember& entering) {
-    if (ICustomDestroy* target = FindInParents<ICustomDestroy>(entering)) target->CustomDestroy(false);
+    if (const auto target = entering.GetComponentInParent<ICustomDestroy>()) target->CustomDestroy(false);
 }
 
 }  // namespace

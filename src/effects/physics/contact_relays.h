@@ -23,25 +23,6 @@ public:
     virtual void ProcessTriggerEnter(engine::Collider& collider) = 0;
 };
 
-/// The nearest component on the object or above it that is an `Interface`; null when there is none.
-template <class Interface>
-Interface* FindInParents(const engine::SceneMember& member) {
-    Interface* found = nullptr;
-    member.VisitComponents(engine::Reach::Ancestors, engine::Inactive::Include, [&](engine::Component& component) {
-        found = dynamic_cast<Interface*>(&component);
-        return found != nullptr;
-    });
-    return found;
-}
-
-/// A layer filter that is off unless switched on.
-struct ContactLayerFilter {
-    bool UseLayerMaskFilter = false;
-    engine::LayerMask LayerMaskFilter;
-
-    bool Passes(const engine::Collider& other) const;
-};
-
 /// Raises events when contacts begin, the first passing one apart, optionally only for some layers and IDs.
 class CollisionEnterEventRelay : public engine::Component {
 public:

@@ -47,6 +47,7 @@ public:
     void SpawnPrefab();
 
 private:
+    /// The aim of the last prediction, against which a change is noticed.
     struct Aim {
         engine::Vector3 Position;
         engine::Quaternion Rotation;

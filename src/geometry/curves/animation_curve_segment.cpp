@@ -24,6 +24,7 @@ void AnimationCurveSegment::DrawGuides(bool /*isSelected*/) {
     GizmoSampleRate = std::max(GizmoSampleRate, FinestGuideStep);
     const float firstStep = std::min(GizmoSampleRate, 1.f);
     engine::Guides::Line(TtoPosition(0), TtoPosition(firstStep), GizmoCurveColor);
+    // Only the first piece follows GizmoCurveColor: designers know the rest of the profile in red.
     const engine::GuideColor color(engine::Color::Red);
     const auto restAt = [&](float t) { return TtoPosition(firstStep + t); };
     DrawCurveGuide(GizmoSampleRate, restAt, 1 - firstStep);

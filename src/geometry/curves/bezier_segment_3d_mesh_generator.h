@@ -52,6 +52,7 @@ public:
     void DestroyMesh();
 
 private:
+    /// The segment in which a fraction of the track falls, and the parameter there.
     struct Place {
         const BezierSegment& Segment;
         float LocalT;

@@ -7,7 +7,8 @@
 namespace vantric {
 
 /// Polylines, Bezier curves and Catmull-Rom chains: their points, unit forwards, samples, lengths and guides.
-/// A chain of n points has n - 1 segments. Too few points, or a segment that is not there, throw.
+/// A chain of n points has n - 1 segments. Too few points, or a segment that is not there, throw; most guides only
+/// warn of too few.
 class CurveUtilityHyp {
 public:
     using Vector3 = engine::Vector3;

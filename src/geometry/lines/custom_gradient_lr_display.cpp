@@ -1,6 +1,7 @@
 #include "geometry/lines/custom_gradient_lr_display.h"
 
 #include "core/services/camera_manager.h"
+#include "engine/render/ribbon_renderer.h"
 #include "geometry/curves/sampling.h"
 
 namespace vantric {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/render/ribbon_renderer.h"
 
 namespace vantric {
 

@@ -22,6 +22,7 @@ public:
     engine::Vector3 LastUp = engine::Vector3::Down;
 
 protected:
+    /// Where a ring stands, and its axes.
     struct Frame {
         engine::Vector3 Center;
         engine::Vector3 Forward;

@@ -7,10 +7,6 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
-
 /// Turns a level vector about the vertical towards another by at most so many degrees; its length stays.
 Vector3 TurnTowards(Vector3 from, Vector3 to, float maxDegrees) {
     const float angle = engine::SignedAngle(from, to, Vector3::Up);
@@ -35,13 +31,13 @@ void PaunchRallyCameraController::CustomUpdate() {
 }
 
 void PaunchRallyCameraController::Snap() {
-    CameraFollowRoot->SetPositionAndRotation(Target->Position(), Quaternion::LookRotation(Flat(Target->Forward())));
+    CameraFollowRoot->SetPositionAndRotation(Target->Position(), Quaternion::LookRotation(Target->Forward().WithY(0)));
 }
 
 void PaunchRallyCameraController::Follow() {
     if (!Target) return;
-    const Vector3 heading = Flat(CameraFollowRoot->Forward());
-    const Vector3 wanted = Flat(Target->Forward());
+    const Vector3 heading = CameraFollowRoot->Forward().WithY(0);
+    const Vector3 wanted = Target->Forward().WithY(0);
     const float angle = engine::Angle(heading, wanted);
     const float maxTurn = MaxYRotationSpeed * RotationSpeedByAngleOffset.Evaluate(angle / 180) * engine::Time::Delta();
     CameraFollowRoot->SetPositionAndRotation(Target->Position(),

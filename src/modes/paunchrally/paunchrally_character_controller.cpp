@@ -34,10 +34,6 @@ bool IsOtherTeamsFloor(const engine::Collider& collider, int team) {
     return isBarred;
 }
 
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(PaunchRallyCharacterController, MyRigidbody, MaxMovementSpeed, Acceleration, Drag, TurnSpeed, FloorMask,
@@ -96,7 +92,7 @@ void PaunchRallyCharacterController::WhenCreated() {
 }
 
 void PaunchRallyCharacterController::EachFrame() {
-    const float speed = Flat(MyRigidbody->Velocity()).Length();
+    const float speed = MyRigidbody->Velocity().WithY(0).Length();
     ViewController->SetSpeed(engine::Clamp01(speed / MaxMovementSpeed));
 }
 
@@ -126,7 +122,7 @@ void PaunchRallyCharacterController::EachPhysicsStep() {
     const Vector3 candidate{sideX + direction.x * newForward, velocity.y, sideZ + direction.z * newForward};
     MyRigidbody->SetVelocity(HasFloorAhead(candidate, dt) ? candidate : Vector3::Zero);
 
-    Quaternion rotation = Quaternion::LookRotation(Flat(MyRigidbody->Rotation() * Vector3::Forward).Normalized());
+    Quaternion rotation = Quaternion::LookRotation((MyRigidbody->Rotation() * Vector3::Forward).WithY(0).Normalized());
     if (amount > 0) rotation = engine::RotateTowards(rotation, Quaternion::LookRotation(direction), TurnSpeed * dt);
     MyRigidbody->MoveRotation(rotation);
     MyRigidbody->SetAngularVelocity(Vector3::Zero);

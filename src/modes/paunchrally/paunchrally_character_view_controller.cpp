@@ -1,7 +1,5 @@
 #include "modes/paunchrally/paunchrally_character_view_controller.h"
 
-#include <numbers>
-
 #include "core/util/check_index.h"
 #include "core/util/list_utility_hyp.h"
 #include "engine/tween/tween.h"
@@ -52,7 +50,7 @@ void PaunchRallyViewInflationFat::RefreshInternalValue(float value) {
 }
 
 void PaunchRallyCharacterViewController::SetFat(float fat) {
-    InflationEffect->SetValue(MaxFat * (2 / std::numbers::pi_v<float>)*std::atan(AtanFactor * fat));
+    InflationEffect->SetValue(MaxFat * (2 / engine::Pi) * std::atan(AtanFactor * fat));
 }
 
 void PaunchRallyCharacterViewController::SetSpeed(float speed) {

@@ -28,6 +28,7 @@ private:
     engine::Ref<RotaBossWorkerController> FindWorkerToPickUp(engine::Vector3 screenPosition) const;
 
     engine::Ref<GameplayBehaviourInputManagerDraggable> _inputController;
+    /// Set by the scene; nothing here reads it.
     engine::Ref<NavMeshSurfaceGameplayBehaviour> _navMeshSurface;
     engine::LayerMask _workerPickUpLayerMask = engine::LayerMask::Everything;
     /// Where a carried worker may be moved.

@@ -18,6 +18,7 @@ public:
     bool UseRotationSpeed = true;
     /// Per second.
     float MaxYRotationSpeed = 30;
+    /// Has no effect: the turning rate always follows the distance.
     bool VarySpeedByTargetDistance = true;
     /// Distances to the target that map onto SpeedRange.
     engine::Vector2 DistanceRange{1, 10};

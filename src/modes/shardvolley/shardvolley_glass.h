@@ -29,6 +29,7 @@ public:
     engine::Vector3 ForceToCameraHemisphereAdditionVector;
     /// The turntable: the parent the glass had when it was enabled.
     engine::Ref<engine::Transform> MyParent;
+    /// Has no effect: the re-attaching asks for a vertical speed below 0.25.
     float YVelocityThreshold = 0.2f;
     /// Whether the glass counts as standing on the turntable.
     bool HasParent = false;

@@ -1,11 +1,11 @@
 #include "modes/shardvolley/shardvolley_glass_manager.h"
 
 #include <cmath>
-#include <numeric>
 
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/services/pool.h"
+#include "core/util/list_utility_hyp.h"
 #include "geometry/curves/gizmo_utility_hyp.h"
 #include "modes/shardvolley/shardvolley_face_controller.h"
 
@@ -62,12 +62,11 @@ void ShardVolleyGlassManager::MarkFacesToWatchCamera() {
     const int glassCount = static_cast<int>(GlassInstances.size());
     const int watching =
         std::min(engine::CeilToInt(ChanceToWatchInCamera * static_cast<float>(glassCount)), glassCount);
-    std::vector<int> unmarked(glassCount);
-    std::iota(unmarked.begin(), unmarked.end(), 0);
+    std::vector<int> unmarked;
+    ListUtilityHyp::FillWithIndices(unmarked, glassCount);
     for (int i = 0; i < watching; ++i) {
-        const int draw = engine::Random::Range(0, static_cast<int>(unmarked.size()));
-        GlassInstances[unmarked[draw]]->RotateScript->IsChanceRollToWatchInCamera = true;
-        unmarked.erase(unmarked.begin() + draw);
+        const int glass = ListUtilityHyp::RemoveAtRandomIndexAndReturn(unmarked);
+        GlassInstances[glass]->RotateScript->IsChanceRollToWatchInCamera = true;
     }
 }
 

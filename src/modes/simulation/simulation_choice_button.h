@@ -7,6 +7,7 @@
 
 namespace vantric {
 
+/// Whether an answer is right, wrong, or neither, which decides how its button is coloured.
 enum class ResponseType { NotSpecified, Correct, Incorrect };
 ENGINE_ENUM(ResponseType, NotSpecified, Correct, Incorrect)
 

@@ -6,6 +6,7 @@
 
 namespace vantric {
 
+/// Whether the grid player stands, and takes swipes, or slides.
 enum class GridPlayerStateEnum { Idle = 0, Moving = 1 };
 ENGINE_ENUM(GridPlayerStateEnum, Idle, Moving)
 

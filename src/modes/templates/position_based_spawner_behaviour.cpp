@@ -55,7 +55,7 @@ bool PositionBasedSpawnerBehaviour::Spawn() {
     const float up = VectorUtilityHyp::Random(VerticalRange);
     const Vector3 position = base + axis * step + HorizontalVector * across + VerticalVector * up;
     const Vector3 euler = RandomBetween(RotationRangeMin, RotationRangeMax);
-    const auto original = TemplateList[Random::Range(0, static_cast<int>(TemplateList.size()))];
+    const auto original = ListUtilityHyp::GetAtRandomIndex(TemplateList);
     const auto spawned = engine::Instantiate(original, position, engine::Quaternion::Euler(euler), GetTransform());
     spawned->GetTransform().SetLocalScale(RandomBetween(ScaleRangeMin, ScaleRangeMax));
     InstanceList.push_back(spawned);

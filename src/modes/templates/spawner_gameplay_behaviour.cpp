@@ -16,8 +16,7 @@ ENGINE_DESCRIBE(TriggerEnterDespawner)
 ENGINE_DESCRIBE(DespawnableObject, OnDespawn, ExecuteDespawn)
 
 void SpawnerGameplayBehaviour::Setup() {
-    _indices.clear();
-    for (int i = 0; i < std::ssize(TemplateList); ++i) _indices.push_back(i);
+    ListUtilityHyp::FillWithIndices(_indices, static_cast<int>(TemplateList.size()));
     StartRoutine("SpawnCRT", SpawnCRT());
 }
 
@@ -51,11 +50,8 @@ engine::Routine SpawnerGameplayBehaviour::SpawnCRT() {
 Ref<SceneObject> SpawnerGameplayBehaviour::ChooseTemplate() {
     if (!UseTemplateList) return Template;
     if (TemplateList.empty()) throw engine::Error("the template list is empty");
-    if (UseRandomTemplateListSampling)
-        return TemplateList[engine::Random::Range(0, static_cast<int>(TemplateList.size()))];
-    if (_indices.empty()) {
-        for (int i = 0; i < std::ssize(TemplateList); ++i) _indices.push_back(i);
-    }
+    if (UseRandomTemplateListSampling) return ListUtilityHyp::GetAtRandomIndex(TemplateList);
+    if (_indices.empty()) ListUtilityHyp::FillWithIndices(_indices, static_cast<int>(TemplateList.size()));
     return TemplateList.at(ListUtilityHyp::RemoveAtRandomIndexAndReturn(_indices));
 }
 

@@ -9,6 +9,7 @@
 
 namespace vantric {
 
+/// Which of the four monsters, with their stage models, the player plays.
 enum class MonsterSelect { Monster1, Monster2, Monster3, Monster4 };
 ENGINE_ENUM(MonsterSelect, Monster1, Monster2, Monster3, Monster4)
 

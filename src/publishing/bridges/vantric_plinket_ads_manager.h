@@ -35,6 +35,7 @@ public:
     SafeEvent<> OnInterstitialCompleteEvent;
     /// (watched to the end, intent)
     SafeEvent<bool, VideoIntentType> OnRewardVideoCompletedEvent;
+    /// Only an ads service would raise it.
     SafeEvent<VideoIntentType> OnShowingRewardVideo;
 
     // The calls to the service.

@@ -9,6 +9,7 @@ namespace vantric {
 class ChannelReceiver : public engine::Component {
 public:
     bool IsLogin = false;
+    /// Nothing reads it.
     bool IsShowLogin = false;
 
     /// The receiver on the object "QelReceive", which is made when the scene has none.

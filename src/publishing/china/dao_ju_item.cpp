@@ -1,6 +1,7 @@
 #include "publishing/china/dao_ju_item.h"
 
 #include "core/services/common_tool.h"
+#include "publishing/china/click_binding.h"
 #include "publishing/china/sdk_manager.h"
 
 namespace vantric {
@@ -47,8 +48,6 @@ void DaoJuItem::WhenEnabled() {
 }
 
 void DaoJuItem::Rebind() {
-    const auto button = GetComponent<engine::Button>();
-    button->OnClick.RemoveListener(this, &DaoJuItem::HandleClick);
     canUseGold = Store::CurrentMoneyValue() >= Store::PriceOf(itemType);
     if (videoOnly) canUseGold = false;
     if (videoOnly && useDaoJu) {
@@ -57,7 +56,7 @@ void DaoJuItem::Rebind() {
         _clickAction = canUseGold ? ClickAction::Buy : ClickAction::Video;
     }
     CommonTool::SetActive(videoIcon, _clickAction == ClickAction::Video);
-    button->OnClick.AddListener(this, &DaoJuItem::HandleClick);
+    BindClickOnce(*GetComponent<engine::Button>(), this, &DaoJuItem::HandleClick);
 }
 
 void DaoJuItem::HandleClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/safe_event.h"
 #include "core/flow/game_flow_effects.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/safe_event.h"
 #include "core/services/singleton_mono.h"
 
 namespace vantric {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "modes/vorplunch/vorplunch_game_data_manager.h"
+#include "publishing/china/click_binding.h"
 #include "publishing/china/sdk_manager.h"
 
 namespace vantric {
@@ -28,21 +29,16 @@ ENGINE_DESCRIBE(DetrouToDebug, content)
 void UISettleAccountHandler::WhenEnabled() {
     if (isWinPanel) {
         SetTripleAvailable(true);
-        Bind(*threeTimesButton, &UISettleAccountHandler::HandleTriple);
+        BindClickOnce(*threeTimesButton, this, &UISettleAccountHandler::HandleTriple);
     }
     const auto wayOut = isWinPanel ? goAdheadButton : GiveUpButton;
-    Bind(*wayOut, &UISettleAccountHandler::HandleLeave);
+    BindClickOnce(*wayOut, this, &UISettleAccountHandler::HandleLeave);
     RestartRoutine("RevealCRT", RevealCRT(wayOut));
 }
 
 void UISettleAccountHandler::WhenDisabled() {
     if (!isWinPanel) return;
     GameData::SetCurrentMoneyValue(engine::SaturatingAdd(GameData::CurrentMoneyValue(), GameData::RewardMoneyValue()));
-}
-
-void UISettleAccountHandler::Bind(engine::Button& button, void (UISettleAccountHandler::*handler)()) {
-    button.OnClick.RemoveListener(this, handler);
-    button.OnClick.AddListener(this, handler);
 }
 
 void UISettleAccountHandler::HandleTriple() {

@@ -18,7 +18,6 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
-    void Bind(engine::Button& button, void (UISettleAccountHandler::*handler)());
     void HandleTriple();
     void HandleLeave();
     void SetTripleAvailable(bool isAvailable);

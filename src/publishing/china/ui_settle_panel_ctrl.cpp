@@ -1,7 +1,9 @@
 #include "publishing/china/ui_settle_panel_ctrl.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/services/common_tool.h"
 #include "engine/canvas/image.h"
+#include "publishing/china/click_binding.h"
 #include "publishing/china/game_data_manager.h"
 #include "publishing/china/sdk_manager.h"
 #include "publishing/toolkit/ui_gray.h"
@@ -43,11 +45,11 @@ void UISettlePanelCtrl_Base::ShowGiveUpButton() {
 
 void UISettlePanelCtrl_Base::InitButtonFunc() {
     if (thePanelType == PanelType::失败) {
-        if (GiveUpButton) Rebind(GiveUpButton, &UISettlePanelCtrl_Base::GiveUpButtonFunc);
+        if (GiveUpButton) BindClickOnce(*GiveUpButton, this, &UISettlePanelCtrl_Base::GiveUpButtonFunc);
         return;
     }
-    if (mutiplyButton) Rebind(mutiplyButton, &UISettlePanelCtrl_Base::MutiplyRecieveButtonFunc);
-    if (GoAheadButton) Rebind(GoAheadButton, &UISettlePanelCtrl_Base::GoAheadButtonFunc);
+    if (mutiplyButton) BindClickOnce(*mutiplyButton, this, &UISettlePanelCtrl_Base::MutiplyRecieveButtonFunc);
+    if (GoAheadButton) BindClickOnce(*GoAheadButton, this, &UISettlePanelCtrl_Base::GoAheadButtonFunc);
 }
 
 void UISettlePanelCtrl_Base::DelayToCall(float delayTime, std::function<void()> call) {
@@ -55,7 +57,7 @@ void UISettlePanelCtrl_Base::DelayToCall(float delayTime, std::function<void()> 
 }
 
 void UISettlePanelCtrl_Base::SetActive(engine::Ref<engine::SceneObject> object, bool value) {
-    if (object && object->IsActiveSelf() != value) object->SetActive(value);
+    CommonTool::SetActive(object, value);
 }
 
 void UISettlePanelCtrl_Base::WhenEnabled() {
@@ -66,11 +68,6 @@ void UISettlePanelCtrl_Base::WhenEnabled() {
         ShowGoAheadButton();
     }
     InitButtonFunc();
-}
-
-void UISettlePanelCtrl_Base::Rebind(engine::Ref<engine::Button> button, void (UISettlePanelCtrl_Base::*handler)()) {
-    button->OnClick.RemoveListener(this, handler);
-    button->OnClick.AddListener(this, handler);
 }
 
 void UISettlePanelCtrl_Base::ShowAfterDelay(engine::Ref<engine::Button> button) {

@@ -36,7 +36,6 @@ protected:
     void WhenEnabled() override;
 
 private:
-    void Rebind(engine::Ref<engine::Button> button, void (UISettlePanelCtrl_Base::*handler)());
     void ShowAfterDelay(engine::Ref<engine::Button> button);
     engine::Routine DelayToCallCRT(float delayTime, std::function<void()> call);
 

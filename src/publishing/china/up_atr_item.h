@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Image> videoIcon;
     /// Points at the first upgrades.
     engine::Ref<engine::SceneObject> GuideFinger;
+    /// Nothing reads it.
     engine::Ref<engine::SceneObject> defeatPanel;
 
     /// Raises the level by one, paying its price if `canUseGold`.

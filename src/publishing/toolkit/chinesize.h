@@ -66,7 +66,9 @@ ENGINE_ENUM(ChinesizeManager::LanguageType, English, Chinese)
 /// Switches the text or image on its object by ChinesizeManager's language, or hides the object in one of them.
 class UIComponent_Chinesize : public engine::Component {
 public:
+    /// The element on the object that follows the language.
     enum class MyType { Text, Image };
+    /// Hide the object in one language, or switch its element between the two.
     enum class FuncType { Disable, Switch };
 
     MyType mytype = MyType::Text;

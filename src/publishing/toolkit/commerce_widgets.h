@@ -26,6 +26,7 @@ private:
 /// The base of a panel that offers a skin to try, and shows its way out only after a while.
 class SkinTryPanel_Base : public engine::Component {
 public:
+    // For derived panels: the base reads none of these three.
     bool hasTitle = false;
     engine::Ref<engine::TextBase> TitleText;
     std::vector<engine::Ref<engine::SceneObject>> TrySkinItems;

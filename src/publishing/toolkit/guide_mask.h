@@ -31,6 +31,7 @@ public:
     ChangeType changeType = ChangeType::Smooth;
     /// Canvas units a frame, for `EveryReduce`.
     float unitReduce = 0;
+    /// Has no effect.
     bool customCanvas = false;
     /// Empty: the canvas of the object named "Canvas".
     engine::Ref<engine::Canvas> targetCanvas;

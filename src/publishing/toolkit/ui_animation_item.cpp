@@ -1,9 +1,11 @@
 #include "publishing/toolkit/ui_animation_item.h"
 
+#include <optional>
+
 namespace vantric {
 namespace {
 
-constexpr float FullTurn = 6.2831854f;
+constexpr float FullTurn = 2 * engine::Pi;
 
 /// sin of the time's share of a cycle, or nothing while the cycle has no length.
 std::optional<float> Wave(float cycle) {

@@ -1,7 +1,5 @@
 #include "publishing/toolkit/windows_manager.h"
 
-#include <ranges>
-
 namespace vantric {
 
 ENGINE_DESCRIBE(WindowsManager, Instance, OnPushWindow, TopOrder, WindowsCount, CloseTop, ENGINE_OVERLOAD(CloseAll),

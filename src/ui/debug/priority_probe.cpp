@@ -1,5 +1,7 @@
 #include "ui/debug/priority_probe.h"
 
+#include "core/util/text_widgets.h"
+
 namespace vantric {
 
 ENGINE_DESCRIBE(TestPriorityProperty, TestPriority, TestValue, Priorities, Values, CurrentValue, AddPriority,
@@ -12,7 +14,7 @@ void TestPriorityProperty::BeforeFirstFrame() {
 
 void TestPriorityProperty::ValueChanged(bool value) {
     CurrentValue = value;
-    engine::Log::Info(engine::Format("Value Changed => {0}", value ? "True" : "False"), this);
+    engine::Log::Info(engine::Format("Value Changed => {0}", BoolText(value)), this);
 }
 
 void TestPriorityProperty::AddPriority() {

@@ -7,10 +7,7 @@ namespace vantric {
 ENGINE_DESCRIBE(DeveloperOptionsController, Instance, RawInstance, Data, View, IsVisible, SetVisible)
 
 engine::Ref<DeveloperOptionsController> DeveloperOptionsController::Instance() {
-    const bool wasCached = IsIntialized();
-    const auto controller = SingletonMono::Instance();
-    if (controller && !wasCached) controller->Initialize();
-    return controller;
+    return InstancePreparedBy(&DeveloperOptionsController::Initialize);
 }
 
 engine::Ref<DeveloperOptionsController> DeveloperOptionsController::RawInstance() {

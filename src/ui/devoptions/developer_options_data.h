@@ -8,6 +8,7 @@ namespace vantric {
 class DeveloperOptionsDataSO : public engine::Asset {
 public:
     std::string ID = "ID";
+    /// Kept in the asset; nothing reads it.
     std::string ViewID = "Default";
     std::string TitleText;
     std::string DescriptionText;

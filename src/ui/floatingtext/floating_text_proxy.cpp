@@ -20,14 +20,10 @@ ENGINE_DESCRIBE(FloatingTextControllerDebug, Controller, DebugText, DebugScreenS
                 DebugWorldSpaceStartTransform, DebugWorldSpaceEndTransform)
 
 engine::Ref<FloatingTextProxy> FloatingTextProxy::Instance() {
-    if (IsIntialized()) return SingletonMono::Instance();
-    auto proxy = SingletonMono::Instance();
-    if (!proxy) {
-        proxy = engine::SceneObject::Create("FloatingTextProxy")->AddComponent<FloatingTextProxy>();
-        SetInstance(proxy);
-    }
-    proxy->FindSpawners();
-    return proxy;
+    const auto make = [] {
+        return engine::SceneObject::Create("FloatingTextProxy")->AddComponent<FloatingTextProxy>();
+    };
+    return InstanceOrMade(make, &FloatingTextProxy::FindSpawners);
 }
 
 ObjectRef FloatingTextProxy::SpawnWorldSpaceFloatingText(std::string_view text, Vector3 startPosition,

@@ -1,6 +1,6 @@
 #include "ui/localization/localization_runtime_manager.h"
 
-#include "engine/input/input.h"
+#include "core/util/combo_key.h"
 #include "ui/localization/save_load_manager.h"
 
 namespace vantric {
@@ -161,7 +161,7 @@ std::string LocalizationRuntimeManager::GetCurrentLanguageID() const {
 }
 
 bool LocalizationRuntimeManagerEditorTestBridge::IsComboKeyValid() const {
-    return !UseComboKeyForActivation || engine::Input::IsHeld(ComboKeyForActivation);
+    return IsComboKeyHeldIfUsed(UseComboKeyForActivation, ComboKeyForActivation);
 }
 
 }  // namespace vantric

@@ -66,7 +66,7 @@ private:
     ENGINE_CLASS(LocalizationRuntimeManager, engine::Component)
 };
 
-/// The keys with which a developer switches languages.
+/// The keys with which a developer would switch languages. It only holds them, and acts on none.
 class LocalizationRuntimeManagerEditorTestBridge : public engine::Component {
 public:
     bool UseComboKeyForActivation = true;

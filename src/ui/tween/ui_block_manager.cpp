@@ -6,14 +6,10 @@ ENGINE_DESCRIBE(UIBlockManager, Instance, BlockCanvas, ENGINE_PROPERTY("IsActive
                 ENGINE_FIELD("_isActive", _isActive))
 
 engine::Ref<UIBlockManager> UIBlockManager::Instance() {
-    if (IsIntialized()) return SingletonMono::Instance();
-    auto blocker = SingletonMono::Instance();
-    if (!blocker) {
-        blocker = engine::Instantiate(engine::Content::Load<UIBlockManager>("common/UIBlockManager"));
-        SetInstance(blocker);
-    }
-    blocker->GetSceneObject().KeepAcrossLoads();
-    return blocker;
+    const auto make = [] {
+        return engine::Instantiate(engine::Content::Load<UIBlockManager>("common/UIBlockManager"));
+    };
+    return InstanceOrMade(make, [](UIBlockManager& blocker) { blocker.GetSceneObject().KeepAcrossLoads(); });
 }
 
 void UIBlockManager::SetIsActive(bool isActive) {

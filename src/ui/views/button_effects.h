@@ -23,6 +23,7 @@ private:
 /// Pushes an element aside while its button is pressed.
 class ButtonPressOffsetEffect : public engine::Component, public engine::PressHandler {
 public:
+    /// Kept for scenes; the press is heard on the element itself.
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::RectTransform> _targetOffsetTransform;
     engine::Vector3 _offset{0, -10, 0};

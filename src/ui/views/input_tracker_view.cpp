@@ -1,5 +1,6 @@
 #include "ui/views/input_tracker_view.h"
 
+#include "core/util/timed_loop.h"
 #include "engine/input/input.h"
 
 namespace vantric {
@@ -47,10 +48,10 @@ void InputTrackerView::EachFrame() {
 
 engine::Routine InputTrackerView::TweenCRT() {
     const engine::Vector3 start = Transform->Position();
-    for (float t = 0; t < TweenTime; t += engine::Time::Delta()) {
-        const float share = engine::Clamp01(TweenCurve.Evaluate(t / TweenTime));
+    for (TimedLoop loop(TweenTime); loop.IsRunning(); co_await engine::NextFrame()) {
+        const float share = engine::Clamp01(TweenCurve.Evaluate(loop.Progress()));
         Transform->SetPosition(engine::Lerp(start, _tweenTargetPosition, share));
-        co_await engine::NextFrame();
+        loop.Advance();
     }
     Transform->SetPosition(_tweenTargetPosition);
     OnTweenFinished.Invoke();

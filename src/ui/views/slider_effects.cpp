@@ -1,5 +1,7 @@
 #include "ui/views/slider_effects.h"
 
+#include "core/util/timed_loop.h"
+
 namespace vantric {
 
 ENGINE_DESCRIBE(UISliderTimed, ENGINE_OWN(Slider), LerpType, LerpCurve, LerpTime, LerpValuePerSecond, _targetValue,
@@ -28,9 +30,9 @@ engine::Routine UISliderTimed::CRT() {
         LerpValuePerSecond = SlowestValuePerSecond;
     }
     const float duration = LerpType == UISliderLerpType::Time ? LerpTime : std::abs(end - start) / LerpValuePerSecond;
-    for (float t = 0; t < duration; t += engine::Time::Delta()) {
-        Slider->SetValue(engine::Lerp(start, end, engine::Clamp01(LerpCurve.Evaluate(t / duration))));
-        co_await engine::NextFrame();
+    for (TimedLoop loop(duration); loop.IsRunning(); co_await engine::NextFrame()) {
+        Slider->SetValue(engine::Lerp(start, end, engine::Clamp01(LerpCurve.Evaluate(loop.Progress()))));
+        loop.Advance();
     }
     Slider->SetValue(end);
 }

@@ -6,6 +6,7 @@ namespace {
 
 using namespace vantric;
 
+/// Experience controllers with thresholds from a list.
 class Experience : public SceneTest {
 protected:
     engine::Ref<ExperienceLevelController> AddWithThresholds(std::string_view thresholds) {

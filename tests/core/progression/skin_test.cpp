@@ -5,7 +5,6 @@
 #include "engine/device/store.h"
 #include "support/click.h"
 #include "support/scene_test.h"
-#include "ui/views/image_skin.h"
 
 namespace test {
 namespace {

@@ -49,6 +49,7 @@ std::string GoTo(std::string_view name, std::string_view target) {
         Format(R"("_cacheCompositeEffect": true, "_callOnExecute": true, "_sequenceEffectStepID": "{0}")", target));
 }
 
+/// Steps grouped under a root that a controller starts, in a scene with a registry of steps by ID.
 class Sequences : public SceneTest {
 protected:
     Sequences() { Add<ProxyIDEffectController>(); }

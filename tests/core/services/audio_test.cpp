@@ -14,6 +14,7 @@ using engine::AudioLoopback;
 using engine::AudioSource;
 using testing::FloatNear;
 
+/// The game's flow with an audio manager, heard through the loopback device, and a one-second tone.
 class GameAudio : public GameTest {
 protected:
     GameAudio() {

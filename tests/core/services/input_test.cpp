@@ -32,6 +32,7 @@ public:
 };
 ENGINE_DESCRIBE(MovedSum)
 
+/// The game's flow, with a pointer that presses, drags and lifts a frame at a time.
 class GameInput : public GameTest {
 protected:
     /// Presses at the first point and moves through the others, one a frame.

@@ -22,6 +22,7 @@ public:
 
 ENGINE_DESCRIBE(PoolWitness, OnSpawned, OnDespawned, OnDespawnedSilent)
 
+/// The game's flow, the scene's pool, and a coin whose face hears the pool's messages.
 class PoolTest : public GameTest {
 protected:
     PoolTest() {

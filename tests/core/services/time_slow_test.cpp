@@ -6,6 +6,7 @@ namespace {
 
 using engine::Time;
 
+/// A level under way, with a slow-motion controller whose running slowdown cannot be replaced.
 class TimeSlow : public GameTest {
 protected:
     TimeSlow() {

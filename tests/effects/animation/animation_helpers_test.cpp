@@ -118,6 +118,7 @@ TEST_F(AnimationHelpers, TwoHandsAimTheirRootsAtTheGripsOnTheHeldObject) {
     EXPECT_THAT(right.Rotation() * added.Inverse() * Vector3::Left, IsNear({0, 0, 1}));
 }
 
+/// A character whose limb, full-body and target bridges all reach for a cup.
 class IKBridges : public MotionTest {
 protected:
     void SetUp() override {

@@ -107,6 +107,20 @@ TEST_F(GenericColours, CachingASceneWritesEachAssignersValueAndTheLaterOfTwoWins
     EXPECT_THAT(blank->ColorData.GradientList[0]->Gradient.Evaluate(0), IsColor(Color::Red));
 }
 
+TEST_F(GenericColours, TwoMaterialsOfOneIDAreCachedIntoOneEntryAndTheLaterWins) {
+    WriteContent("test/blank.json", R"({"class": "ColorDataGenericSO"})");
+    Load(R"({"name": "Hull", "components": [{"class": "ColorDataAssignStandardShaderAlbedoEmissive", "ID": "Body",
+              "Material": {"class": "Material", "Colors": {"_Color": "#FFFF00", "_EmissionColor": "#0000FF"}}}]},
+            {"name": "Deck", "components": [{"class": "ColorDataAssignStandardShaderAlbedoEmissive", "ID": "Body",
+              "Material": {"class": "Material", "Colors": {"_Color": "#FF0000", "_EmissionColor": "#00FF00"}}}]})");
+    const auto blank = Theme("blank");
+    blank->CacheColorsFromScene();
+    ASSERT_EQ(blank->ColorData.StandardShaderList.size(), 1u);
+    const ColorDataStandardShaderAlbedoEmissive& body = blank->ColorData.StandardShaderList[0]->CDSSData;
+    EXPECT_THAT(body.DiffuseColor, IsColor(Color::Red));
+    EXPECT_THAT(body.EmissiveColor, IsColor(Color::Green));
+}
+
 TEST_F(GenericColours, ParticlesEffectsImagesAndMaterialsFollowTheTheme) {
     WriteContent("test/look.json", R"({"class": "ColorDataGenericSO", "ColorData": {
         "ColorList": [{"class": "CDColorID", "ID": "Ink", "Color": "#FF00FF"}],

@@ -8,6 +8,7 @@ using namespace vantric;
 using engine::Color;
 using engine::Vector2;
 
+/// Two standard materials that records are written into and read back from.
 class ShaderRecords : public SceneTest {
 protected:
     ShaderRecords() {

@@ -8,6 +8,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// Conditions asked in turn, and scoped ones that components share.
 class Conditions : public SceneTest {
 protected:
     /// Asks and consumes so many times: "y" for each valid answer, "-" for the others.

@@ -7,6 +7,7 @@ namespace {
 
 using namespace vantric;
 
+/// Switch effects over three children, and which of them end up active.
 class WiredEffects : public SceneTest {
 protected:
     /// The components, on an object with the children A, B (inactive) and C.

@@ -63,6 +63,7 @@ TEST_F(RendererSetters, APulseWithoutAPeriodGetsTheShortestOne) {
     EXPECT_FLOAT_EQ(pulse->SinePeriod, 0.01f);
 }
 
+/// A night preset in a container that waits, inactive, to be switched on.
 class LightingPresets : public SceneTest {
 protected:
     Ref<LightingSettingsDataContainerMono> MakeContainer(std::string_view fields) {
@@ -107,6 +108,7 @@ TEST_F(LightingPresets, SettingsThatWereNeverReadAreNotPutBack) {
     EXPECT_FALSE(scene.SkyMaterial);
 }
 
+/// A running character that leaves fading copies of a ghost template.
 class AfterImages : public SceneTest {
 protected:
     Ref<SceneObject> MakeRunner(std::string_view fields) {

@@ -113,6 +113,7 @@ TEST_F(Grass, BladesLeanTowardsTheMowerTheMoreTheNearer) {
     EXPECT_THAT(grass->Particles()[3].Rotation, IsNear({0, 0, 0}));
 }
 
+/// A patch of blades with a trigger, and two bodies that may walk into it: "/Walker", and "/Ghost" on its own layer.
 class GrassPatch : public SceneTest {
 protected:
     Ref<GenericGrassPatchController> MakePatch(std::string_view fields) {

@@ -13,6 +13,7 @@ using namespace vantric;
 constexpr std::string_view Quiet = R"({"class": "ParticleSystem", "PlayOnEnable": false, "StartLifetime": 10,
     "StartSpeed": 0, "MaxParticles": 5000})";
 
+/// Quiet systems carrying the setters, and where their particles are.
 class ParticleSetters : public SceneTest {
 protected:
     Ref<SceneObject> MakeSystem(std::string_view name, std::string_view components, Vector3 at = {}) {

@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// Bodies without gravity, so that only the effects move them.
 class Forces : public SceneTest {
 protected:
     Forces() { Physics::SetGravity({}); }
@@ -167,6 +168,7 @@ TEST_F(Forces, AContactPushesTheBodiesAroundOnceForEachOfTheirColliders) {
     EXPECT_EQ(Body("/Bumper")->Velocity(), Vector3::Zero);
 }
 
+/// A kinematic platform that tilts under what stands on it.
 class Platforms : public Forces {
 protected:
     AngledPlatformController& MakePlatform(std::string_view curve, float tilt = 0) {

@@ -25,6 +25,7 @@ constexpr std::string_view Runner = R"({"name": "Runner", "position": [0, 1, 0],
           {"class": "BoxCollider", "Size": [0.2, 0.6, 0.2]},
           {"class": "CharacterJoint", "ConnectedBody": "..", "Anchor": [0, 0.3, 0]}]}]}]}]})";
 
+/// The runner and its ragdoll, loaded for each test.
 class Ragdolls : public SceneTest {
 protected:
     Ragdolls() { Load(Runner); }
@@ -110,6 +111,7 @@ TEST_F(Ragdolls, ACopyWithFewerBonesIsAnError) {
     EXPECT_EQ(Logged("has no entry 1"), 1);
 }
 
+/// Balls without gravity, each with a tracker, sent off at given velocities.
 class Trackers : public SceneTest {
 protected:
     Trackers() { Physics::SetGravity({}); }

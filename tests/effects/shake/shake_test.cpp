@@ -7,6 +7,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// Two presets with the ID "Push", one pushing up and one right, and a manager "/Rig" that shakes by that ID.
 class Shaking : public SceneTest {
 protected:
     Shaking() {

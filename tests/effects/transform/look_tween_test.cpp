@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// A red material to tween, and a frame already run.
 class LookTweens : public MotionTest {
 protected:
     LookTweens() {

@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// A bending pole from the motion gallery, built straight towards its end.
 class Movers : public MotionTest {
 protected:
     BendingPoleController& MakePole() {

@@ -10,6 +10,7 @@ namespace {
 
 using engine::Physics;
 
+/// A shell that can be fired, and ground for it to land on.
 class BallisticsTest : public GeometryTest {
 public:
     Ref<Projectile> AddShell() {

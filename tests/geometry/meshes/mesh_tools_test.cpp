@@ -12,6 +12,7 @@ namespace {
 
 using engine::MeshFilter;
 
+/// Meshes to measure and to export, and the folder that the exports go to.
 class MeshToolsTest : public GeometryTest {
 public:
     /// One triangle that faces -z, without texture coordinates.

@@ -4,6 +4,7 @@
 namespace test {
 namespace {
 
+/// A recogniser listening to the pointer, and strokes drawn with it.
 class ShapeRecognitionTest : public SceneTest {
 public:
     ShapeRecognitionTest() {

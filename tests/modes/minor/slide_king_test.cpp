@@ -8,6 +8,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// A scene for SlideKing's car, which floats without gravity so that only its drive moves it.
 class SlideKing : public SceneTest {
 protected:
     Ref<DriftMovementBehaviour> Car() {

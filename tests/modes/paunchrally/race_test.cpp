@@ -9,6 +9,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// The race's own scene, in which a test may put any racer on the goal.
 class Races : public PaunchRallyTest {
 protected:
     /// Puts a racer on the goal's trigger.

@@ -8,6 +8,7 @@ using namespace vantric;
 using WorkerState = RotaBossWorkerController::StateType;
 using CustomerState = RotaBossCustomerController::StateType;
 
+/// The store, with a look at the stats of its workers.
 class RotaBossWorkers : public RotaBossTest {
 protected:
     static std::shared_ptr<RotaBossStatEntityController::Stat> StatOf(engine::SceneMember& member,
@@ -148,6 +149,7 @@ TEST_F(RotaBossWorkers, AtTheEndOfTheLevelACarriedWorkerIsPutDownWithoutTakingAS
     EXPECT_EQ(In("Spill")->CurrentState(), RotaBossTaskController::StateType::Inactive);
 }
 
+/// The store, with a look at every customer in it too.
 class RotaBossCustomers : public RotaBossWorkers {
 protected:
     static std::vector<Ref<Customer>> Customers() { return engine::FindAll<Customer>(); }

@@ -8,6 +8,7 @@ using namespace engine;
 using namespace vantric;
 using State = RotaBossTaskController::StateType;
 
+/// The store, for the stories of its task stations.
 class RotaBossTasks : public RotaBossTest {};
 
 TEST_F(RotaBossTasks, TheTimetablesRequestEachEntryOnceAndTheTotalCountsCustomersAndTheirMeatVisits) {

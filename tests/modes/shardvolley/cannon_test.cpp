@@ -1,7 +1,6 @@
 #include "core/progression/score_manager.h"
 #include "engine/device/haptics.h"
 #include "modes/shardvolley/shardvolley_bridges.h"
-#include "modes/shardvolley/shardvolley_face_controller.h"
 #include "shardvolley_test.h"
 
 namespace test {
@@ -9,6 +8,7 @@ namespace {
 
 using namespace vantric;
 using engine::Vector3;
+/// The turntable and its cannon, to which a test may add the score bridge.
 class CannonAndBalls : public ShardVolleyTest {
 protected:
     /// Reports glass points at (3, 8).

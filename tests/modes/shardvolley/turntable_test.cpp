@@ -55,6 +55,7 @@ TEST_F(Turntable, APointerDragTurnsItOnlyInPlay) {
     EXPECT_NEAR(Get<engine::Transform>("/Turntable")->Euler().y, 30, 0.01f);
 }
 
+/// One ring of three glasses, none of whose faces watches the camera, a frame into the level.
 class Faces : public ShardVolleyTest {
 protected:
     void SetUp() override {

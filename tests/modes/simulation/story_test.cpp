@@ -11,6 +11,7 @@ namespace {
 
 using namespace vantric;
 
+/// The story mode's views, the baker's story and its camera, with the level started.
 class Story : public GameTest {
 protected:
     Story() {

@@ -21,6 +21,8 @@ public:
 
 ENGINE_DESCRIBE(TrackPieceProbe)
 
+/// A curved track built from levels written as text, with pieces that note what they were told, and a runner when
+/// a test asks.
 class CurveTrack : public TrackTest {
 protected:
     void LoadLevels(const std::vector<std::string>& levels, const std::string& fields = {}) {

@@ -7,6 +7,8 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// A grid level written as text, with walls, tiles, a start, a bare piece and a two-cell piece, and a player that
+/// swipes through it.
 class Grids : public GameTest {
 protected:
     void LoadLevel(const std::string& text) {

@@ -9,6 +9,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// Walkable ground with its navigation data added, on which a test places walkers that note their events.
 class NavMeshEntities : public SceneTest {
 protected:
     NavMeshEntities() {

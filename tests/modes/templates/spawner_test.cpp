@@ -8,6 +8,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// Three despawnable templates "a", "b" and "c", and a spot "/Spot" to spawn them at.
 class Spawners : public SceneTest {
 protected:
     Spawners() {

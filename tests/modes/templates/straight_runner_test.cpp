@@ -19,6 +19,7 @@ TEST(LaneText, DropsEmptyLinesAndCellsAndTrimsNothing) {
     EXPECT_THAT(SplitCells("a;b", ""), ElementsAre("a;b"));
 }
 
+/// A straight level written as text, built from named stand-in pieces, with a finish line and a long floor.
 class StraightRunner : public GameTest {
 protected:
     /// `fields` are further ones of the builder, each with a comma in front.
@@ -169,6 +170,7 @@ TEST_F(StraightRunner, TheRunnerGoesForwardUntilStoppedAndSidewaysWithinItsRange
     EXPECT_NEAR(runner->PositionZ(), 5, 0.11f);
 }
 
+/// The same level with an endless generator ahead of a runner that a test moves by hand.
 class EndlessLanes : public StraightRunner {
 protected:
     /// The finish is at z = 100, and the runner at 60.

@@ -40,6 +40,7 @@ TEST_F(Waypoints, NamesGiveNumbersAndUsersGoRoundInOrder) {
     EXPECT_THAT(user.NextWaypointCordinate(), IsNear({4, 0, 0}));
 }
 
+/// A game with one guard at x = 10 that patrols as a test configures it.
 class Patrols : public GameTest {
 protected:
     Ref<Transform> Patrol(const std::string& fields) {

@@ -7,6 +7,7 @@ namespace {
 
 using namespace vantric;
 
+/// The game on a level with the boss's arena, whose fight a test starts at chosen upgrade levels and taps through.
 class BossFight : public VorplunchTest {
 protected:
     void StartFight(int attackLevel, int healthLevel, int levelIndex) {

@@ -2,7 +2,6 @@
 #include "engine/device/store.h"
 #include "modes/vorplunch/vorplunch_building.h"
 #include "modes/vorplunch/vorplunch_choppa.h"
-#include "modes/vorplunch/vorplunch_core.h"
 #include "modes/vorplunch/vorplunch_stickman.h"
 #include "modes/vorplunch/vorplunch_tank.h"
 #include "support/vorplunch_test.h"

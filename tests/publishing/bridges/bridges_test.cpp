@@ -29,6 +29,7 @@ public:
 
 ENGINE_DESCRIBE(RecordingAnalytics)
 
+/// A game with the ads bridge and, if a test asks, the cohorts and the skip button.
 class PublisherBridges : public GameTest {
 protected:
     void LoadBridges(std::string_view more = {}) {

@@ -14,6 +14,7 @@ using namespace vantric;
 using namespace std::string_literals;
 using Command = TestChannel::Command;
 
+/// A test channel in place of the Java side, and callbacks that note what they heard.
 class Channel : public SceneTest {
 protected:
     /// Lets every callback note its name and arguments.

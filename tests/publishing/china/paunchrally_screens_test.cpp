@@ -1,9 +1,7 @@
 #include "modes/paunchrally/paunchrally_pickups.h"
-#include "publishing/china/dao_ju_item.h"
 #include "publishing/china/main_player_mark.h"
 #include "publishing/china/platform_trigger.h"
 #include "publishing/china/ui_pop_panels.h"
-#include "publishing/china/ui_settle_panel_ctrl.h"
 #include "support/click.h"
 #include "support/paunchrally_test.h"
 
@@ -13,6 +11,7 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
+/// The race with its China-edition screens, finished at once to open their panels.
 class PaunchRallyScreens : public PaunchRallyTest {
 protected:
     using Store = GameDataManager;

@@ -17,6 +17,7 @@ using Command = TestChannel::Command;
 
 const Command LogIn(1, ""), Interstitial(3, ""), Banner(4, "0"), Splash(11, ""), NoBanner(14, ""), BigNative(19, "");
 
+/// A test channel in place of the Java side, for the edition's start and login.
 class ChinaEdition : public SceneTest {
 protected:
     void LoadEmptyScene() { engine::Scenes::Load(Folder().Write("empty.json", R"({"objects": []})").string()); }

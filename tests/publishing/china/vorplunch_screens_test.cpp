@@ -4,6 +4,7 @@
 namespace test {
 namespace {
 
+/// The game with its China-edition screens, whose videos a test watches to the end.
 class VorplunchScreens : public VorplunchTest {
 protected:
     void FinishVideo() {

@@ -13,6 +13,7 @@ namespace {
 using namespace vantric;
 using engine::Vector2;
 
+/// An interface drawn by a camera that clears to its colour, read back pixel by pixel.
 class GuideTools : public CanvasTest {
 protected:
     GuideTools() { Load(R"({"name": "Eye", "components": [{"class": "Camera", "Clear": "Color"}]})"); }

@@ -13,6 +13,7 @@ namespace {
 using namespace vantric;
 using engine::Store;
 
+/// A store that holds an int, a float, a number as text and a word, and elements that show them.
 class StoredValues : public SceneTest {
 protected:
     StoredValues() {

@@ -15,6 +15,7 @@ namespace {
 using namespace vantric;
 using engine::Key;
 
+/// A canvas, with keys struck and the screen tapped a frame at a time.
 class DebugTools : public CanvasTest {
 protected:
     void Strike(Key key) {

@@ -1,8 +1,8 @@
 #include "engine/device/screen.h"
 #include "support/click.h"
 #include "ui/devoptions/developer_options_bridges.h"
+#include "ui/devoptions/developer_options_controller.h"
 #include "ui/devoptions/developer_options_rows.h"
-#include "ui/devoptions/developer_options_view.h"
 
 namespace test {
 namespace {

@@ -9,6 +9,7 @@ namespace {
 using namespace vantric;
 using engine::Vector3;
 
+/// A pooled floating-text controller on a canvas, with half-second templates for the screen and the world.
 class PooledFloatingTexts : public CanvasTest {
 protected:
     PooledFloatingTexts() {

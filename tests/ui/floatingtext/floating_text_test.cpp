@@ -13,6 +13,7 @@ using engine::Vector3;
 constexpr std::string_view Linear = "[[0, 0, 1, 1], [1, 1, 1, 1]]";
 constexpr std::string_view One = "[[0, 1, 0, 0], [1, 1, 0, 0]]";
 
+/// A canvas whose middle root spawns floating texts of 0.2-second runs.
 class FloatingTexts : public CanvasTest {
 protected:
     FloatingTexts() {

@@ -3,7 +3,6 @@
 #include "engine/device/store.h"
 #include "support/scene_test.h"
 #include "ui/floatingtext/floating_text.h"
-#include "ui/pickups/currency_distance_passed_controller.h"
 #include "ui/pickups/currency_pickups.h"
 #include "ui/pickups/currency_visual_controller.h"
 

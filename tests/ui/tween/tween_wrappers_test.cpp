@@ -16,6 +16,7 @@ using Playback = VtcTweenStatePlayback;
 constexpr std::string_view Slide =
     R"({"class": "TweenAnimation", "Kind": "AnchoredMove", "EndValue": [100, 0, 0], "Ease": "Linear"})";
 
+/// A canvas of elements that slide, each driven by a wrapper.
 class TweenWrappers : public CanvasTest {
 protected:
     /// An element with a slide and a wrapper of it.

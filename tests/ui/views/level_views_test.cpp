@@ -7,7 +7,6 @@
 #include "engine/canvas/controls.h"
 #include "support/game_test.h"
 #include "ui/floatingtext/floating_text.h"
-#include "ui/views/gameplay_view.h"
 #include "ui/views/level_view.h"
 #include "ui/views/lives_view.h"
 #include "ui/views/progress_view.h"

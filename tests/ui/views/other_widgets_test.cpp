@@ -4,7 +4,6 @@
 #include "ui/views/country_name_manager.h"
 #include "ui/views/generic_positioning_controller.h"
 #include "ui/views/input_tracker_view.h"
-#include "ui/views/world_space_assign_camera.h"
 
 namespace test {
 namespace {
@@ -12,6 +11,7 @@ namespace {
 using namespace vantric;
 using engine::Vector3;
 
+/// A canvas on which movers and the other small widgets are tried.
 class OtherWidgets : public CanvasTest {
 protected:
     /// A disabled mover on the canvas, whose run starts when it is enabled.

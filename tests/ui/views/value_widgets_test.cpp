@@ -1,7 +1,7 @@
+#include "engine/canvas/dropdown.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "support/canvas_test.h"
-#include "ui/views/dropdown_setup.h"
 #include "ui/views/text_display_provider.h"
 #include "ui/views/ui_draggable_int.h"
 #include "ui/views/validated_input_fields.h"
@@ -14,6 +14,7 @@ using namespace vantric;
 using engine::Color;
 using engine::Vector2;
 
+/// A canvas for the widgets that hold or show a value: fields, bars, dropdowns and labels.
 class ValueWidgets : public CanvasTest {
 protected:
     /// An element with a background, a label, an input field and the given component.

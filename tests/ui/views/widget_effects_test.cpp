@@ -13,6 +13,7 @@ using namespace vantric;
 using engine::Vector2;
 using engine::Vector3;
 
+/// A canvas on which the widgets' effects are tried, frame by frame where their timing matters.
 class WidgetEffects : public CanvasTest {
 protected:
     /// Samples a value once a frame for so many frames.
