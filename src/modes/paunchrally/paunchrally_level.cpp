@@ -42,7 +42,7 @@ void PaunchRallyLevel::ApplySky() const {
 void PaunchRallyLevel::InstallNavigation() {
     engine::Navigation::RemoveAllData();
     const auto holder = GetComponent<NavMeshDataModel>();
-    if (engine::Navigation::AddData(holder->NavMeshData) == 0) {
+    if (!engine::Navigation::AddData(holder->NavMeshData)) {
         engine::Log::Error("The race level's navigation data holds no walkable ground.", this);
     }
 }

@@ -11,7 +11,7 @@ ENGINE_DESCRIBE(NavMeshSurfaceGameplayBehaviour, GetNavMeshDataFromCurrentLevelD
 void NavMeshSurfaceGameplayBehaviour::Setup() {
     const auto holder = FindDataModel();
     if (!holder || !holder->NavMeshData) return engine::Log::Error("The level has no navigation data.", this);
-    if (engine::Navigation::AddData(holder->NavMeshData) == 0) {
+    if (!engine::Navigation::AddData(holder->NavMeshData)) {
         engine::Log::Error("The navigation data of " + holder->Path() + " holds no walkable ground.", this);
     }
 }
