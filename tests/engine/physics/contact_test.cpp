@@ -82,6 +82,34 @@ TEST_F(Contacts, ACollisionBeginsStaysAndEndsWithNormalsPointingAtEachReceiver) 
     EXPECT_EQ(DiaryOf(ground).FirstCollision.OtherBody, &BodyOf(ball));
 }
 
+TEST_F(Contacts, ACapsuleMeetsWhatItsMiddleOrAnEndReaches) {
+    // An upright capsule of radius 0.5 whose core runs from y = -0.5 to 0.5, beside a flat box or a lying capsule.
+    struct Case {
+        const char* other;
+        Vector3 position;
+        Vector3 rotation;
+        bool meets;
+    };
+    const Case cases[] = {
+        {Zone, {0, 0.9f, 0}, {}, true},   // on an end
+        {Zone, {0.9f, 0, 0}, {}, true},   // on the middle only
+        {Zone, {1.1f, 0, 0}, {}, false},  //
+        {R"({"class": "CapsuleCollider", "IsTrigger": true})", {0, 0, 0.9f}, {0, 0, 90}, true},
+        {R"({"class": "CapsuleCollider", "IsTrigger": true})", {0, 0, 1.1f}, {0, 0, 90}, false},
+    };
+    for (const Case& each : cases) {
+        const auto capsule = Put("Capsule", {}, {Capsule, Kinematic});
+        const auto other = Put("Other", each.position, {each.other});
+        other->SetLocalEuler(each.rotation);
+        if (std::string_view(each.other) == Zone) other->SetLocalScale({1, 0.2f, 1});
+        Simulate();
+        EXPECT_EQ(DiaryOf(other).Entries.size(), each.meets ? 1u : 0u)
+            << each.position.x << " " << each.position.z << " " << each.other;
+        DestroyImmediate(capsule->GetSceneObject());
+        DestroyImmediate(other->GetSceneObject());
+    }
+}
+
 TEST_F(Contacts, SceneSettingsGiveGravityAndIgnoredLayersWhileTheyLast) {
     const auto settings = Add<PhysicsSettings>(
         R"("Gravity": [0, -20, 0], "IgnoredLayers": [{"Layers": ["Debris"], "Ignore": ["Default"]}])");

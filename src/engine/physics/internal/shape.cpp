@@ -227,6 +227,22 @@ Shape::Gap Shape::GapTo(const btVector3& point) const {
     return {gap.Distance > 0 ? Pose * gap.Nearest : point, Pose.getBasis() * gap.Normal, gap.Distance};
 }
 
+bool Shape::IsCapsule() const {
+    return _current && _current->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+bool Shape::IsReachedByAnEndOf(const Shape& capsule) const {
+    const auto& core = static_cast<const btCapsuleShape&>(*capsule._current);
+    btVector3 end(0, 0, 0);
+    end[core.getUpAxis()] = core.getHalfHeight();
+    const float radius = core.getMargin();
+    for (const btVector3& ownEnd : {end, -end}) {
+        const btVector3 center = Pose.invXform(capsule.Pose * ownEnd);
+        if (OwnGap(center, btDbvtVolume::FromCR(center, radius)).Distance <= radius) return true;
+    }
+    return false;
+}
+
 bool Shape::Overlaps(const Shape& other) const {
     if (other.IsSphere()) {
         const btVector3 center = Pose.invXform(other.Pose.getOrigin());
@@ -235,6 +251,8 @@ bool Shape::Overlaps(const Shape& other) const {
     }
     if (IsSphere()) return other.Overlaps(*this);
     if (!Intersect(WorldBox(), other.WorldBox())) return false;
+    if (other.IsCapsule() && IsReachedByAnEndOf(other)) return true;
+    if (IsCapsule() && other.IsReachedByAnEndOf(*this)) return true;
 
     const btTransform otherHere = Pose.inverseTimes(other.Pose);
     const btTransform thisThere = otherHere.inverse();
