@@ -25,7 +25,9 @@ void RoutineScheduler::Resume(Wait::Moment moment) {
 }
 
 void RoutineScheduler::DropEnded() {
+    if (_endedCount == 0) return;
     std::erase_if(_tasks, [](const auto& task) { return !task->Owner; });
+    _endedCount = 0;
 }
 
 void RoutineScheduler::Suspend(Routine::Frame frame, const Wait& wait) {
@@ -46,6 +48,7 @@ void RoutineScheduler::End(RoutineTask& task) {
     if (!task.Owner) return;
     StopWaiting(task);
     std::erase(std::exchange(task.Owner, nullptr)->_routines, &task);
+    ++GetSystem<RoutineScheduler>()._endedCount;
 }
 
 void RoutineScheduler::StopWaiting(RoutineTask& task) {

@@ -52,6 +52,8 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
     /// How many live runs wait for each moment: a moment that none waits for needs no pass over the runs.
     std::array<int, 3> _waitingFor{};
+    /// Runs that have ended since they were last freed: none, and freeing needs no pass.
+    int _endedCount = 0;
     uint64_t _lastId = 0;
     uint64_t _round = 0;
 };
