@@ -236,19 +236,16 @@ bool Shape::IsReachedByAnEndOf(const Shape& capsule) const {
     btVector3 end(0, 0, 0);
     end[core.getUpAxis()] = core.getHalfHeight();
     const float radius = core.getMargin();
-    for (const btVector3& ownEnd : {end, -end}) {
-        const btVector3 center = Pose.invXform(capsule.Pose * ownEnd);
-        if (OwnGap(center, btDbvtVolume::FromCR(center, radius)).Distance <= radius) return true;
-    }
-    return false;
+    return IsReachedBySphere(capsule.Pose * end, radius) || IsReachedBySphere(capsule.Pose * -end, radius);
+}
+
+bool Shape::IsReachedBySphere(const btVector3& worldCenter, float radius) const {
+    const btVector3 center = Pose.invXform(worldCenter);
+    return OwnGap(center, btDbvtVolume::FromCR(center, radius)).Distance <= radius;
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    if (other.IsSphere()) {
-        const btVector3 center = Pose.invXform(other.Pose.getOrigin());
-        const float radius = other._current->getMargin();
-        return OwnGap(center, btDbvtVolume::FromCR(center, radius)).Distance <= radius;
-    }
+    if (other.IsSphere()) return IsReachedBySphere(other.Pose.getOrigin(), other._current->getMargin());
     if (IsSphere()) return other.Overlaps(*this);
     if (!Intersect(WorldBox(), other.WorldBox())) return false;
     if (other.IsCapsule() && IsReachedByAnEndOf(other)) return true;

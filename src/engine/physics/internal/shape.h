@@ -57,6 +57,7 @@ private:
     /// Whether one of the end spheres of `capsule` reaches into this shape. A capsule overlaps whatever one of its ends
     /// overlaps, and the test takes no iterations: it settles the usual case of a capsule standing on the ground.
     bool IsReachedByAnEndOf(const Shape& capsule) const;
+    bool IsReachedBySphere(const btVector3& worldCenter, float radius) const;
     /// Visits the shape itself, or those of its triangles that reach into a box in its own space.
     template <class Visit>
     void ForEachConvexPart(const btDbvtVolume& box, Visit visit) const;
