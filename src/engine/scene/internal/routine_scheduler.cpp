@@ -32,15 +32,16 @@ void RoutineScheduler::DropEnded() {
 
 void RoutineScheduler::Suspend(Routine::Frame frame, const Wait& wait) {
     const Clock& clock = GetSystem<Clock>();
+    RoutineScheduler& scheduler = GetSystem<RoutineScheduler>();
     RoutineTask& task = *frame.promise().Task;
     task.Innermost = frame;
     task.Waiting = &wait;
     task.WaitMoment = wait._moment;
     task.WaitTimer = wait._timer;
     // A run that has ended is never resumed, so its last wait is not counted.
-    if (task.Owner) ++GetSystem<RoutineScheduler>()._waitingFor[static_cast<size_t>(wait._moment)];
+    if (task.Owner) ++scheduler._waitingFor[static_cast<size_t>(wait._moment)];
     task.WaitBeganInFrame = clock.Frame;
-    task.WaitBeganInRound = GetSystem<RoutineScheduler>()._round;
+    task.WaitBeganInRound = scheduler._round;
     task.WakeTime = (wait._timer == Wait::Timer::Real ? clock.RealNow : clock.Now) + wait._seconds;
 }
 
