@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
+#include "engine/device/store.h"
 #include "engine/scene/scenes.h"
 #include "player/desktop_channel.h"
 #include "player/frame_loop.h"
@@ -23,6 +24,8 @@ ExitStatus Play(const PlayerOptions& options) {
     }
 
     engine::World world(options.World);
+    // From the start, so that a second copy on the same folder cannot save under this one while it idles.
+    engine::Store::Open();
     engine::Device::UseHostRegion();
     DesktopChannel::Install();
     std::unique_ptr<Window> window;

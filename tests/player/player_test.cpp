@@ -115,6 +115,18 @@ TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
     }
 }
 
+TEST_F(Player, ASecondCopyOnTheSameDataFolderSavesNothing) {
+    const std::string scene = SceneOf(R"({"name": "Idle"})");
+    Process first(Command(scene, "print /Idle.name\nstep 2000000000"));
+    first.ReadLine();
+    const auto second = Run(Command(scene, "set store:money 999\nset store:second 1"));
+    EXPECT_THAT(second.Output, HasSubstr((Folder.Path() / "data").string() + " is in use by another copy of the game"));
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(Run(Command(scene, "print store:money\nprint store:second\nset store:money 7")).Output, "null\nnull\n");
+    EXPECT_EQ(Run(Command(scene, "print store:money")).Output, "7\n");
+}
+
 TEST_F(Player, ClickGoesThroughTheHitTest) {
     const auto [status, output] = Run(Command(SceneOf(R"(
         {"name": "UI", "components": [{"class": "RectTransform"}, {"class": "Canvas"}], "children": [

@@ -1,7 +1,10 @@
 #include "engine/device/store.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include "engine/device/internal/folder_lock.h"
 #include "engine/device/internal/settings_database.h"
 #include "engine/reflect/text.h"
 #include "engine/scene/world.h"
@@ -9,13 +12,34 @@
 namespace engine {
 namespace {
 
-/// The values in memory, and those of them that the file lacks.
+/// How long to wait before reading an unreadable store once more: a lock held a little longer than the database's
+/// own wait, or a disk that is full for a moment, lets go in that time. The first read waits for nothing.
+constexpr std::chrono::milliseconds RetryPauses[] = {std::chrono::milliseconds(50), std::chrono::milliseconds(250),
+                                                     std::chrono::milliseconds(1000)};
+
+/// Whether the file or its write-ahead log holds anything, or cannot be looked at.
+bool MayHoldProgress(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        const auto status = std::filesystem::status(file.string() + suffix, error);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (error) return true;
+        const auto size = std::filesystem::file_size(file.string() + suffix, error);
+        if (error || size > 0) return true;
+    }
+    return false;
+}
+
+/// The values in memory, and those of them that the file lacks. A store whose file holds progress that could not be
+/// read, or whose folder another copy of the game holds, saves nothing for the whole run.
 class StoreSystem : public System {
 public:
     StoreSystem() {
         const std::filesystem::path folder = World::Current().Options().DataFolder;
         if (folder.empty()) return;
         _file = folder / "store.db";
+        _lock.emplace(folder / "store.lock");
+        TakeFolder();
         Load();
     }
 
@@ -30,8 +54,12 @@ public:
     }
 
     void Save() {
-        if (_unsaved.empty() || _file.empty()) return;
+        if (_unsaved.empty() || _file.empty() || !_isSaving) return;
         try {
+            if (!_lock->TryTake()) {
+                StopSavingBecauseInUse();
+                return;
+            }
             if (!_database) _database.emplace(_file);
             _database->Write(_unsaved);
             _unsaved.clear();
@@ -48,7 +76,33 @@ private:
 
     void AfterQuit() override { Save(); }
 
+    /// A folder that cannot be locked now, say because it cannot be made, is tried again by the first save.
+    void TakeFolder() {
+        try {
+            if (!_lock->TryTake()) StopSavingBecauseInUse();
+        } catch (const Error&) {
+        }
+    }
+
+    /// Reads once more after a failure that may pass, and saves nothing if it does not: the file may hold progress.
     void Load() {
+        for (size_t attempt = 0;; ++attempt) {
+            const std::optional<std::string> failure = TryRead();
+            if (!failure) return;
+            if (!MayHoldProgress(_file)) {
+                Log::Error(Format("Could not open {0}: {1}", _file.string(), *failure));
+                return;
+            }
+            if (attempt == std::size(RetryPauses)) {
+                StopSaving(Format("{0} could not be read ({1}).", _file.string(), *failure));
+                return;
+            }
+            std::this_thread::sleep_for(RetryPauses[attempt]);
+        }
+    }
+
+    /// Moves a file that is no store aside. What went wrong when it could not be read for another cause.
+    std::optional<std::string> TryRead() {
         try {
             _values = _database.emplace(_file).ReadAll();
         } catch (const CorruptDatabaseError& error) {
@@ -56,8 +110,9 @@ private:
             MoveAside(error.what());
         } catch (const Error& error) {
             _database.reset();
-            Log::Error(Format("Could not open {0}: {1}", _file.string(), error.what()));
+            return error.what();
         }
+        return std::nullopt;
     }
 
     void MoveAside(std::string_view cause) const {
@@ -71,10 +126,22 @@ private:
         Log::Error(Format("{0} cannot be read ({1}). {2}; starting afresh.", file, cause, outcome));
     }
 
+    void StopSavingBecauseInUse() {
+        StopSaving(Format("{0} is in use by another copy of the game.", _file.parent_path().string()));
+    }
+
+    /// Says why once; the values stay readable and writable in memory.
+    void StopSaving(std::string_view cause) {
+        if (!std::exchange(_isSaving, false)) return;
+        Log::Error(Format("{0} This run saves nothing, so that the stored progress stays as it is.", cause));
+    }
+
     std::filesystem::path _file;
+    std::optional<FolderLock> _lock;
     std::optional<SettingsDatabase> _database;
     Settings _values;
     Settings _unsaved;
+    bool _isSaving = true;
 };
 
 StoreSystem& TheStore() {
@@ -87,6 +154,10 @@ const Value* FindOfKind(std::string_view key, Value::Kind kind) {
 }
 
 }  // namespace
+
+void Store::Open() {
+    TheStore();
+}
 
 int Store::GetInt(std::string_view key, int fallback) {
     const Value* value = FindOfKind(key, Value::Kind::Integer);

@@ -8,9 +8,13 @@
 namespace engine {
 
 /// Settings that outlast a run: ints, floats and texts by key. They are read and written in memory; Save commits
-/// them, and so do pausing and quitting. A key that holds another kind of value reads as the fallback.
+/// them, and so do pausing and quitting. A key that holds another kind of value reads as the fallback. One copy of
+/// the game at a time saves to a data folder; a run that could not read the stored values saves nothing.
 class Store {
 public:
+    /// Reads the store and claims its folder for the run now, rather than at the first use.
+    static void Open();
+
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetText(std::string_view key, std::string_view fallback = {});
