@@ -86,6 +86,23 @@ TEST_F(Player, TheExitStatusTellsCaughtErrorsFromBadInput) {
     EXPECT_EQ(Run({PlayerProgram(), "flow", "--headless", "--script", "/no/such.play"}).Status, 2);
 }
 
+TEST_F(Player, AnEnumerationNumberThatNamesNoValueIsRefused) {
+    const auto scene = [&](std::string_view bodyType) {
+        return SceneOf(engine::Format(R"({{"name": "Ball", "components": [{{"class": "Rigidbody2D", "BodyType": {0}}},
+            {{"class": "CircleCollider2D"}}]}})",
+                                      bodyType));
+    };
+    const std::string cause = "Rigidbody2D.BodyType: expected one of Dynamic, Kinematic, Static, found 12345";
+
+    const auto inContent = Run(Command(scene("12345"), "step 3"));
+    EXPECT_THAT(inContent.Output, HasSubstr("scene.json: /Ball: " + cause));
+    EXPECT_EQ(inContent.Status, 2);
+
+    const auto inScript = Run(Command(scene("1"), "set /Ball#Rigidbody2D.BodyType 12345\nstep 3"));
+    EXPECT_THAT(inScript.Output, HasSubstr("expected one of Dynamic, Kinematic, Static, found 12345"));
+    EXPECT_EQ(inScript.Status, 1);
+}
+
 TEST_F(Player, SignalsQuitInOrderAndSave) {
     for (const int signal : {SIGINT, SIGTERM}) {
         Process process(

@@ -1,3 +1,5 @@
+#include "engine/physics2d/rigidbody_2d.h"
+#include "engine/render/composed_mesh.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
 
@@ -127,6 +129,32 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
         EXPECT_THAT(ErrorOfScene(R"({"objects": [)" + object + "]}"), HasSubstr(message));
     }
     EXPECT_THAT(TopObjects(), ElementsAre(Ref(&old->GetSceneObject())));
+}
+
+TEST_F(ContentFiles, AnEnumerationTakesOnlyTheValuesItNames) {
+    const auto object = [](std::string components) {
+        return R"({"objects": [{"name": "X", "components": [)" + components + "]}]}";
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {object(R"({"class": "Rigidbody2D", "BodyType": 12345}, {"class": "CircleCollider2D"})"),
+         "/X: Rigidbody2D.BodyType: expected one of Dynamic, Kinematic, Static, found 12345"},
+        {object(R"({"class": "TweenAnimation", "Ease": -2147483648})"), "found -2147483648"},
+        {object(R"({"class": "Probe", "Temper": 2})"), "Probe.Temper: expected one of Calm, Wild, found 2"},
+        {object(R"({"class": "Probe", "Temper": -1})"), "expected one of Calm, Wild, found -1"},
+        {object(R"({"class": "Probe", "Temper": 0.5})"), "expected one of Calm, Wild, found 0.5"},
+        {object(R"({"class": "Probe", "Temper": 1e99})"), "expected one of Calm, Wild, found 1e+99"},
+        {object(R"({"class": "Rigidbody2D"}, {"class": "Probe", "OnPoked": [
+            {"target": ".", "call": "SetBodyType", "args": [3]}]})"),
+         "Probe.OnPoked[0].args[0]: expected one of Dynamic, Kinematic, Static, found 3"}};
+    for (const auto& [scene, message] : refused) EXPECT_THAT(ErrorOfScene(scene), HasSubstr(message));
+
+    EXPECT_EQ(Add<Probe>(R"("Temper": 1)")->Temper, Probe::Mood::Wild);
+    EXPECT_EQ(FromValue<Mirror>(5), Mirror::XZ);
+
+    const auto body = Add<Rigidbody2D>(R"("BodyType": "Kinematic")");
+    EXPECT_TRUE(body->SendMessage("SetBodyType", 12345));
+    EXPECT_EQ(Logged("expected one of Dynamic, Kinematic, Static, found 12345"), 1);
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Kinematic);
 }
 
 TEST_F(ContentFiles, TextsOfAFolderComeInOrderOfName) {
