@@ -95,6 +95,7 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
     WriteContent("t/a.json", R"({"name": "A", "children": [{"template": "@t/b"}]})");
     WriteContent("t/b.json", R"({"template": "@t/a"})");
     WriteContent("t/bad.json", R"({"children": [{"name": "Kid", "components": [{"class": "Probe", "Sped": 1}]}]})");
+    WriteContent("t/lamp.json", R"({"name": "Lamp", "children": [{"name": "Bulb", "template": "@t/none"}]})");
     Folder().Write("outside.txt", "secret");
     std::filesystem::create_symlink(Folder().Path() / "outside.txt", Folder().Path() / "content/t/link.txt");
     const auto old = Add<Probe>();
@@ -123,6 +124,10 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
         {probe(R"("OnPoked": [{"target": ".", "call": "Note"}])"), "needs \"args\""},
         {R"({"template": "@t/a"})", R"(the template "@t/a" contains itself)"},
         {R"({"template": "@t/bad"})", R"(t/bad.json: /Kid: Probe: class Probe has no field "Sped")"},
+        {R"({"name": "X", "template": "@t/none"})", R"(.json: /X: template: there is no content file for "@t/none")"},
+        {R"({"name": "A", "children": [{"name": "X", "template": "@t/none"}]})", ".json: /A/X: template: there is no"},
+        {R"({"name": "X", "template": "@t/lamp"})", R"(t/lamp.json: /Bulb: template: there is no content file)"},
+        {R"({"name": "X", "template": 7})", R"(/X: template: expected a template such as "@folder/name", found 7)"},
         {R"({"name": "X")", "parse error at line 1"},
         {std::string(100'000, '['), "nested more than"}};
     for (const auto& [object, message] : cases) {
