@@ -32,7 +32,10 @@ findings=build/fuzz/findings/$target
 seeds=build/fuzz/seeds/$target
 mkdir -p "$corpus" "$findings" "$seeds"
 case $target in
-    content) for file in $(find content -name '*.json' -size -64k); do cp "$file" "$seeds/${file//\//-}"; done ;;
+    content)
+        for file in $(find content -name '*.json' -size -64k); do cp "$file" "$seeds/${file//\//-}"; done
+        cp tools/fuzz/seeds/content/* "$seeds"
+        ;;
     localization)
         for file in $(find content -path '*/languages/*' -name '*.txt'); do cp "$file" "$seeds/${file//\//-}"; done ;;
     channel) cp tools/fuzz/seeds/channel/* "$seeds" ;;

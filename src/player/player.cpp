@@ -14,12 +14,23 @@
 #include "player/window.h"
 
 namespace player {
+namespace {
+
+/// Why the script given cannot be played; empty when it can, or when none is given.
+std::string_view ScriptFault(const std::string& path, const std::ifstream& opened) {
+    if (path.empty()) return {};
+    if (!std::filesystem::exists(path)) return "the script does not exist";
+    if (!opened || std::filesystem::is_directory(path)) return "the script cannot be read";
+    return {};
+}
+
+}  // namespace
 
 ExitStatus Play(const PlayerOptions& options) {
     FrameLoop::QuitOnSignals();
     std::ifstream script(options.Script);
-    if (!options.Script.empty() && (!script || std::filesystem::is_directory(options.Script))) {
-        engine::Log::Error(options.Script + ": the script cannot be read");
+    if (const std::string_view fault = ScriptFault(options.Script, script); !fault.empty()) {
+        engine::Log::Error(options.Script + ": " + std::string(fault));
         return ExitStatus::BadInput;
     }
 

@@ -54,6 +54,7 @@ std::pair<Value, double> ReadExpectation(std::string_view text) {
 }
 
 int ReadFrameCount(std::string_view text) {
+    if (text.empty()) throw DataError("the number of frames is missing");
     const int count = engine::ParseInt(text);
     if (count < 0) throw DataError("the number of frames cannot be negative");
     return count;
@@ -72,6 +73,10 @@ engine::Key ReadKey(std::string_view name) {
 
 std::string DescribeMismatch(std::string_view name, const Value& expected) {
     return Format("expected {0}, found {1}", engine::ToJson(expected), engine::ToJson(ReadValue(name)));
+}
+
+std::string FramesPassed(int count) {
+    return Format(count == 1 ? "{0} frame passed" : "{0} frames passed", count);
 }
 
 /// While waiting, a target that is not there yet is just a value that is not yet as expected.
@@ -129,8 +134,9 @@ void ScriptRunner::Until(std::string_view arguments) {
     const auto [name, rest] = SplitValue(arguments);
     const auto [json, limit] = SplitLastWord(rest);
     const Value expected = engine::ParseJson(json);
-    for (int left = ReadFrameCount(limit); !_hasEnded && !IsReached(name, expected); --left) {
-        if (left == 0) throw DataError(DescribeMismatch(name, expected));
+    const int most = ReadFrameCount(limit);
+    for (int left = most; !_hasEnded && !IsReached(name, expected); --left) {
+        if (left == 0) throw DataError(FramesPassed(most) + ": " + DescribeMismatch(name, expected));
         RunFrame();
     }
 }

@@ -65,11 +65,13 @@ TEST_F(Player, AFailingLineIsNamedAndEndsTheRun) {
     const std::pair<const char*, const char*> cases[] = {
         {"expect #LivesController.InitialLives 4",
          "test.play:2: expect #LivesController.InitialLives 4: expected 4, found 3"},
-        {"until #GameplayManager.IsInGameplay true 5", "expected true, found false"},
+        {"until #GameplayManager.IsInGameplay true 5", "5 frames passed: expected true, found false"},
+        {"until #GameplayManager.IsInGameplay true 1", "1 frame passed: expected true, found false"},
         {"print /Nowhere.active", "there is no object at"},
         {"set #LivesController.HasAllLives true", "cannot be written"},
         {"call #LivesController.SetNewLives [\"x\"]", "cannot be called with"},
         {"step many", "is not a number"},
+        {"step", "test.play:2: step: the number of frames is missing"},
         {"dance", "unknown command"}};
     for (const auto& [line, message] : cases) {
         const auto [status, output] = Run(Command("flow", engine::Format("step 1\n{0}\nprint /Game.name", line)));
@@ -84,6 +86,34 @@ TEST_F(Player, TheExitStatusTellsCaughtErrorsFromBadInput) {
     EXPECT_EQ(Run(Command("no-such-scene", "")).Status, 2);
     EXPECT_EQ(Run({PlayerProgram(), "flow", "--headless", "--size", "0x5"}).Status, 2);
     EXPECT_EQ(Run({PlayerProgram(), "flow", "--headless", "--script", "/no/such.play"}).Status, 2);
+}
+
+TEST_F(Player, AScriptThatCannotBeOpenedIsTold) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/no/such.play", "/no/such.play: the script does not exist"},
+        {Folder.Path().string(), Folder.Path().string() + ": the script cannot be read"}};
+    for (const auto& [script, message] : cases) {
+        const auto [status, output] = Run({PlayerProgram(), "flow", "--headless", "--script", script});
+        EXPECT_THAT(output, HasSubstr(message));
+        EXPECT_EQ(status, 2);
+    }
+}
+
+TEST_F(Player, AnEnumerationNumberThatNamesNoValueIsRefused) {
+    const auto scene = [&](std::string_view bodyType) {
+        return SceneOf(engine::Format(R"({{"name": "Ball", "components": [{{"class": "Rigidbody2D", "BodyType": {0}}},
+            {{"class": "CircleCollider2D"}}]}})",
+                                      bodyType));
+    };
+    const std::string cause = "Rigidbody2D.BodyType: expected one of Dynamic, Kinematic, Static, found 12345";
+
+    const auto inContent = Run(Command(scene("12345"), "step 3"));
+    EXPECT_THAT(inContent.Output, HasSubstr("scene.json: /Ball: " + cause));
+    EXPECT_EQ(inContent.Status, 2);
+
+    const auto inScript = Run(Command(scene("1"), "set /Ball#Rigidbody2D.BodyType 12345\nstep 3"));
+    EXPECT_THAT(inScript.Output, HasSubstr("expected one of Dynamic, Kinematic, Static, found 12345"));
+    EXPECT_EQ(inScript.Status, 1);
 }
 
 TEST_F(Player, SignalsQuitInOrderAndSave) {

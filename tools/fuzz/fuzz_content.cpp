@@ -1,10 +1,14 @@
 // Feeds the content loader: a scene given as text, and the same text as a template or data asset file.
 // The input is one file, or two parted by a zero byte; the second is "@fuzz/b", which the first may name, or which may
-// name "@fuzz/a" back. Anything but the engine's own error escaping is a fault.
+// name "@fuzz/a" back. Anything but the engine's own error escaping the load is a fault. What loaded then runs for a
+// few frames, since a value that loads well may still do harm when a component starts or steps; nothing at all may
+// escape those.
 #include "engine/scene/scenes.h"
 #include "fuzz_world.h"
 
 namespace {
+
+constexpr int FramesRun = 3;
 
 template <class Action>
 void Refused(Action action) {
@@ -27,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Refused([&] { engine::Scenes::AddFromText(first); });
     Refused([&] { engine::Content::Load<engine::Object>("fuzz/a"); });
     Refused([&] { engine::Content::Load<engine::Object>("fuzz/b"); });
+    for (int frame = 0; frame < FramesRun; ++frame) world.Step();
     return 0;
 }

@@ -192,10 +192,17 @@ const ClassInfo& ClassNamedIn(const Value& record, const ClassInfo& base) {
 
 namespace detail {
 
+/// Whether data names this value of an enumeration, by its name or by its number.
+bool Names(const Value& from, const Enumerator& enumerator) {
+    if (from.IsNumber()) return from.AsDouble() == enumerator.Number;
+    return from.IsText() && from.AsText() == enumerator.Name;
+}
+
 int ReadEnumerator(const Value& from, std::span<const Enumerator> enumerators) {
-    if (from.IsNumber()) return from.AsInt();
+    // A number is taken only when it is one of the named values: code that switches over an enumeration, or indexes
+    // by it, may rely on that. An enumeration of bits names each combination that it allows.
     for (const Enumerator& enumerator : enumerators) {
-        if (from.IsText() && enumerator.Name == from.AsText()) return enumerator.Number;
+        if (Names(from, enumerator)) return enumerator.Number;
     }
     std::vector<std::string> names;
     for (const Enumerator& enumerator : enumerators) names.emplace_back(enumerator.Name);

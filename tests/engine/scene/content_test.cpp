@@ -1,3 +1,5 @@
+#include "engine/physics2d/rigidbody_2d.h"
+#include "engine/render/composed_mesh.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
 
@@ -93,6 +95,7 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
     WriteContent("t/a.json", R"({"name": "A", "children": [{"template": "@t/b"}]})");
     WriteContent("t/b.json", R"({"template": "@t/a"})");
     WriteContent("t/bad.json", R"({"children": [{"name": "Kid", "components": [{"class": "Probe", "Sped": 1}]}]})");
+    WriteContent("t/lamp.json", R"({"name": "Lamp", "children": [{"name": "Bulb", "template": "@t/none"}]})");
     Folder().Write("outside.txt", "secret");
     std::filesystem::create_symlink(Folder().Path() / "outside.txt", Folder().Path() / "content/t/link.txt");
     const auto old = Add<Probe>();
@@ -121,12 +124,42 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
         {probe(R"("OnPoked": [{"target": ".", "call": "Note"}])"), "needs \"args\""},
         {R"({"template": "@t/a"})", R"(the template "@t/a" contains itself)"},
         {R"({"template": "@t/bad"})", R"(t/bad.json: /Kid: Probe: class Probe has no field "Sped")"},
+        {R"({"name": "X", "template": "@t/none"})", R"(.json: /X: template: there is no content file for "@t/none")"},
+        {R"({"name": "A", "children": [{"name": "X", "template": "@t/none"}]})", ".json: /A/X: template: there is no"},
+        {R"({"name": "X", "template": "@t/lamp"})", R"(t/lamp.json: /Bulb: template: there is no content file)"},
+        {R"({"name": "X", "template": 7})", R"(/X: template: expected a template such as "@folder/name", found 7)"},
         {R"({"name": "X")", "parse error at line 1"},
         {std::string(100'000, '['), "nested more than"}};
     for (const auto& [object, message] : cases) {
         EXPECT_THAT(ErrorOfScene(R"({"objects": [)" + object + "]}"), HasSubstr(message));
     }
     EXPECT_THAT(TopObjects(), ElementsAre(Ref(&old->GetSceneObject())));
+}
+
+TEST_F(ContentFiles, AnEnumerationTakesOnlyTheValuesItNames) {
+    const auto object = [](std::string components) {
+        return R"({"objects": [{"name": "X", "components": [)" + components + "]}]}";
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {object(R"({"class": "Rigidbody2D", "BodyType": 12345}, {"class": "CircleCollider2D"})"),
+         "/X: Rigidbody2D.BodyType: expected one of Dynamic, Kinematic, Static, found 12345"},
+        {object(R"({"class": "TweenAnimation", "Ease": -2147483648})"), "found -2147483648"},
+        {object(R"({"class": "Probe", "Temper": 2})"), "Probe.Temper: expected one of Calm, Wild, found 2"},
+        {object(R"({"class": "Probe", "Temper": -1})"), "expected one of Calm, Wild, found -1"},
+        {object(R"({"class": "Probe", "Temper": 0.5})"), "expected one of Calm, Wild, found 0.5"},
+        {object(R"({"class": "Probe", "Temper": 1e99})"), "expected one of Calm, Wild, found 1e+99"},
+        {object(R"({"class": "Rigidbody2D"}, {"class": "Probe", "OnPoked": [
+            {"target": ".", "call": "SetBodyType", "args": [3]}]})"),
+         "Probe.OnPoked[0].args[0]: expected one of Dynamic, Kinematic, Static, found 3"}};
+    for (const auto& [scene, message] : refused) EXPECT_THAT(ErrorOfScene(scene), HasSubstr(message));
+
+    EXPECT_EQ(Add<Probe>(R"("Temper": 1)")->Temper, Probe::Mood::Wild);
+    EXPECT_EQ(FromValue<Mirror>(5), Mirror::XZ);
+
+    const auto body = Add<Rigidbody2D>(R"("BodyType": "Kinematic")");
+    EXPECT_TRUE(body->SendMessage("SetBodyType", 12345));
+    EXPECT_EQ(Logged("expected one of Dynamic, Kinematic, Static, found 12345"), 1);
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Kinematic);
 }
 
 TEST_F(ContentFiles, TextsOfAFolderComeInOrderOfName) {

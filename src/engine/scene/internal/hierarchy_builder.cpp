@@ -49,9 +49,14 @@ void HierarchyBuilder::Attributed(const Origin& origin, Action action) {
     } catch (const ContentError&) {
         throw;
     } catch (const Error& error) {
-        const std::string path = origin.Near ? PathInFile(*origin.Near, origin.TemplateRoot) : "";
+        const std::string path = PlaceOf(origin);
         throw ContentError(origin.Source->File, (path.empty() ? "" : path + ": ") + error.what());
     }
+}
+
+std::string HierarchyBuilder::PlaceOf(const Origin& origin) {
+    const std::string path = origin.Near ? PathInFile(*origin.Near, origin.TemplateRoot) : "";
+    return origin.Unmade ? path + "/" + *origin.Unmade : path;
 }
 
 HierarchyBuilder::~HierarchyBuilder() {
@@ -117,22 +122,31 @@ SceneObject& HierarchyBuilder::BuildObject(Layer own, Origin outer, SceneObject*
 /// Innermost template first, the object's own record last.
 std::vector<HierarchyBuilder::Layer> HierarchyBuilder::GatherLayers(Layer own, const Origin& outer) {
     if (!own.Record->IsRecord()) own.Record->ThrowExpected("an object");
+    // The object is made once its layers are known, so an error in its own record's template names it by that name.
+    const Value* givenName = own.Record->Find("name");
+    const std::string ownName = givenName && givenName->IsText() ? givenName->AsText() : "";
+    Origin ownPlace = outer;
+    if (!own.IsFileRoot) ownPlace.Unmade = &ownName;
+
     std::vector<Layer> layers{own};
     while (const Value* reference = layers.front().Record->Find("template")) {
-        const Origin origin = layers.size() == 1 ? outer : Origin{layers.front().Source};
-        Attributed(origin, [&] {
-            if (!reference->IsText() || !reference->AsText().starts_with('@')) {
-                reference->ThrowExpected("a template such as \"@folder/name\"");
-            }
-            const Document& document = GetSystem<ContentLibrary>().Open(reference->AsText().substr(1));
-            if (std::ranges::find(_expanding, &document) != _expanding.end()) {
-                throw DataError(Format("the template \"{0}\" contains itself", reference->AsText()));
-            }
-            _expanding.push_back(&document);
-            layers.insert(layers.begin(), {&document.Root, &document, true});
-        });
+        const Origin origin = layers.size() == 1 ? ownPlace : Origin{layers.front().Source};
+        Attributed(origin,
+                   [&] { ReadWithin("template", [&] { layers.insert(layers.begin(), OpenTemplate(*reference)); }); });
     }
     return layers;
+}
+
+HierarchyBuilder::Layer HierarchyBuilder::OpenTemplate(const Value& reference) {
+    if (!reference.IsText() || !reference.AsText().starts_with('@')) {
+        reference.ThrowExpected("a template such as \"@folder/name\"");
+    }
+    const Document& document = GetSystem<ContentLibrary>().Open(reference.AsText().substr(1));
+    if (std::ranges::find(_expanding, &document) != _expanding.end()) {
+        throw DataError(Format("the template \"{0}\" contains itself", reference.AsText()));
+    }
+    _expanding.push_back(&document);
+    return {&document.Root, &document, true};
 }
 
 void HierarchyBuilder::ApplyLayer(SceneObject& object, const Value& record, const Origin& origin) {

@@ -26,6 +26,8 @@ private:
         SceneObject* TemplateRoot = nullptr;
         /// The object whose record it is or stands in; null until that object exists.
         const SceneObject* Near = nullptr;
+        /// The name of the object, yet to be made under `Near`, whose record it is; null once that object is `Near`.
+        const std::string* Unmade = nullptr;
     };
 
     /// A record whose entries are still to be written into a component.
@@ -44,6 +46,8 @@ private:
 
     SceneObject& BuildObject(Layer own, Origin outer, SceneObject* parent);
     std::vector<Layer> GatherLayers(Layer own, const Origin& outer);
+    /// The root layer of the template that `reference` names, which must not be one being expanded.
+    Layer OpenTemplate(const Value& reference);
     void ApplyLayer(SceneObject& object, const Value& record, const Origin& origin);
     void AddComponent(SceneObject& object, const Value& record, const Origin& origin);
     void ApplyOverride(SceneObject& instance, const std::string& path, const Value& fields, const Origin& origin);
@@ -51,6 +55,8 @@ private:
 
     template <class Action>
     static void Attributed(const Origin& origin, Action action);
+    /// The object's path as its own file would write it; empty for the file's root.
+    static std::string PlaceOf(const Origin& origin);
 
     std::vector<SceneObject*> _tops;
     std::vector<Component*> _components;
