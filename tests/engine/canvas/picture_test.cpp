@@ -80,5 +80,22 @@ TEST_F(CanvasPicture, TextShowsOnACanvasAndInTheWorld) {
     EXPECT_THAT(At(*Drawing::Capture(), 0, 0), IsColor(Color::White, 0.02f));
 }
 
+TEST_F(CanvasPicture, AnOutlineRingsAFallbackCharacterAsWideAsALatinOne) {
+    // A bar from the default face and one from the Chinese fallback: along the middle row, white ink, then the ring.
+    const auto label = AddElement("Label", R"("SizeDelta": [400, 300])",
+                                  R"({"class": "Text", "FontSize": 200, "Bold": true, "OutlineWidth": 16,
+                                      "OutlineColor": "#00FF00"})");
+    for (const std::string_view bar : {"I", "丨"}) {
+        label->GetComponent<Text>()->SetText(bar);
+        const auto picture = Drawing::Capture();
+        int x = 0;
+        while (At(*picture, x, 0).b > 0.5f) ++x;
+        const int inkEnd = x;
+        while (At(*picture, x, 0).g > 0.5f) ++x;
+        EXPECT_GT(inkEnd, 5) << bar;
+        EXPECT_NEAR(x - inkEnd, 16, 2) << bar;
+    }
+}
+
 }  // namespace
 }  // namespace test

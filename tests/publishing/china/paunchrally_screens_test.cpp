@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "modes/paunchrally/paunchrally_pickups.h"
 #include "publishing/china/main_player_mark.h"
 #include "publishing/china/platform_trigger.h"
@@ -10,6 +12,41 @@ namespace {
 
 using namespace engine;
 using namespace vantric;
+
+/// The smallest upright rectangle that holds the points, seen along z.
+Rect Around(std::span<const Vector3> points) {
+    Bounds box{points.front(), {}};
+    for (const Vector3 point : points) box.Include(point);
+    return {box.Min().x, box.Min().y, box.Size.x, box.Size.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+/// Where the main camera shows the object of a component and all below it.
+Rect OnScreen(const Component& part) {
+    std::vector<Vector3> corners;
+    for (const auto& renderer : part.GetComponentsInChildren<Renderer>()) {
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 share{float(corner & 1), float((corner >> 1) & 1), float((corner >> 2) & 1)};
+            corners.push_back(Camera::Main()->WorldToScreenPoint(box.Min() + Scale(box.Size, share)));
+        }
+    }
+    return Around(corners);
+}
+
+/// Where a text's letters are on the screen.
+Rect OnScreen(const TextBase& text) {
+    const Rect extent = text.Extent();
+    const auto canvas = text.GetComponentInParent<Canvas>();
+    std::vector<Vector3> corners;
+    for (const Vector2 corner : {extent.Min(), extent.Max()}) {
+        corners.push_back(ToVector3(canvas->WorldToScreen(text.GetTransform().TransformPoint(ToVector3(corner)))));
+    }
+    return Around(corners);
+}
 
 /// The race with its China-edition screens, finished at once to open their panels.
 class PaunchRallyScreens : public PaunchRallyTest {
@@ -147,6 +184,16 @@ TEST_F(PaunchRallyScreens, ABoostForAVideoResumesAtOnceAndWaitsForThePlayer) {
     Step();
     FinishVideo();
     EXPECT_FALSE(MainPlayerMark::Instance());
+}
+
+TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
+    Manager().GoToSetup();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Get("/Hud/Tutorial/Hand")->IsActiveInHierarchy());
+    const Rect racer = OnScreen(*Player());
+    const Rect hint = OnScreen(*Get<Text>("/Hud/Tutorial/Hand/Label"));
+    EXPECT_FALSE(Overlap(racer, hint)) << racer.y << " to " << racer.Max().y << ", " << hint.y << " to "
+                                       << hint.Max().y;
 }
 
 TEST_F(PaunchRallyScreens, TheBroadcastLastsASecondFromItsLastUse) {
