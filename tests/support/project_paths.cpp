@@ -11,6 +11,10 @@ namespace fs = std::filesystem;
 fs::path ContentFolder() {
     return PROJECT_FOLDER "/content";
 }
+std::vector<fs::path>& AddedContentFolders() {
+    static std::vector<fs::path> folders;
+    return folders;
+}
 fs::path PlayerProgram() {
     return BUILD_FOLDER "/vorplunch";
 }

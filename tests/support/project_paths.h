@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace test {
 
 std::filesystem::path ContentFolder();
+/// Content that a test program puts between each test's own files and the project's. Empty unless it adds some.
+std::vector<std::filesystem::path>& AddedContentFolders();
 std::filesystem::path PlayerProgram();
 
 /// A fresh folder that is removed again, with all in it.
