@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "engine/reflect/text.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
@@ -30,11 +28,6 @@ std::vector<Example> AllExamples() {
     return examples;
 }
 
-std::string TextOf(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const bool AddsShownContent = (AddedContentFolders().push_back(ShownContent), true);
 
 class DocsExamples : public SceneTest, public testing::WithParamInterface<Example> {
@@ -42,7 +35,7 @@ public:
     /// A scene is played, a component sits on an object of its own, an asset is loaded and a template is placed.
     void LoadExample(const Example& example) {
         const fs::path file = ShownContent / (example.Name + ".json");
-        const engine::Value text = engine::ParseJson(TextOf(file));
+        const engine::Value text = engine::ParseJson(ReadFile(file));
         if (text.Find("objects")) {
             engine::Scenes::Load(file.string());
         } else if (const engine::Value* named = text.Find("class")) {

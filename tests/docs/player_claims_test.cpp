@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -8,11 +6,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadmeText() {
-    std::ifstream in(ContentFolder().parent_path() / "README.md");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 /// Standard output and error together.
 std::string OutputOf(std::vector<std::string> command) {
@@ -38,7 +31,7 @@ std::vector<std::string> OptionsOfHelp() {
 TEST(Readme, ShowsEveryOptionThatTheHelpLists) {
     const std::vector<std::string> options = OptionsOfHelp();
     EXPECT_THAT(options, testing::IsSupersetOf({"--help", "--data", "--seed"}));
-    const std::string readme = ReadmeText();
+    const std::string readme = ReadFile(ContentFolder().parent_path() / "README.md");
     std::vector<std::string> missing;
     std::ranges::copy_if(options, std::back_inserter(missing),
                          [&](const std::string& option) { return readme.find(option) == std::string::npos; });

@@ -37,10 +37,14 @@ fs::path TemporaryFolder::Write(const fs::path& name, std::string_view bytes) co
     return file;
 }
 
-std::string TemporaryFolder::Read(const fs::path& name) const {
+std::string ReadFile(const fs::path& file) {
     std::ostringstream bytes;
-    bytes << std::ifstream(_path / name, std::ios::binary).rdbuf();
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+std::string TemporaryFolder::Read(const fs::path& name) const {
+    return ReadFile(_path / name);
 }
 
 }  // namespace test
