@@ -192,14 +192,18 @@ const ClassInfo& ClassNamedIn(const Value& record, const ClassInfo& base) {
 
 namespace detail {
 
+std::string NameOfEnumeration(std::span<const Enumerator> enumerators) {
+    std::vector<std::string> names;
+    for (const Enumerator& enumerator : enumerators) names.emplace_back(enumerator.Name);
+    return "one of " + Join(names, ", ");
+}
+
 int ReadEnumerator(const Value& from, std::span<const Enumerator> enumerators) {
     if (from.IsNumber()) return from.AsInt();
     for (const Enumerator& enumerator : enumerators) {
         if (from.IsText() && enumerator.Name == from.AsText()) return enumerator.Number;
     }
-    std::vector<std::string> names;
-    for (const Enumerator& enumerator : enumerators) names.emplace_back(enumerator.Name);
-    from.ThrowExpected("one of " + Join(names, ", "));
+    from.ThrowExpected(NameOfEnumeration(enumerators));
 }
 
 Value WriteEnumerator(int number, std::span<const Enumerator> enumerators) {
