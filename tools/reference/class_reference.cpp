@@ -78,8 +78,8 @@ bool IsProperty(const Member& member) {
 /// The defaults of fields, read from a new instance of each class that can be made alone.
 class Defaults {
 public:
-    /// For a class that cannot be made alone, the default that every class based on it gives, if they agree.
-    /// Empty when there is none to show.
+    /// The field's value in a new instance of the class. For a class that cannot be made alone, the value that
+    /// every class based on it gives, if they agree. Empty when there is none to show.
     const std::string& Of(const ClassInfo& described, const Member& field) {
         const auto key = std::pair(&described, &field);
         const auto cached = _shown.find(key);
@@ -171,13 +171,13 @@ private:
     void WriteFields(const ClassInfo& described, const std::vector<const Member*>& own) {
         std::vector<std::string> rows;
         for (const Member* member : described.Members()) {
-            if (!IsField(*member) && !(member->IsStatic && member->FieldType)) continue;
+            if (!IsField(*member)) continue;
             const bool isOwn = std::ranges::find(own, member) != own.end();
             const std::string& value = _defaults.Of(described, *member);
             if (!isOwn && (value.empty() || _defaults.Declared(described, *member) == value)) continue;
-            const std::string name = member->Name + (isOwn ? "" : " (inherited)");
+            const std::string name = Cell(member->Name) + (isOwn ? "" : ", inherited");
             const std::string type = member->FieldType->Name() + (member->IsStatic ? ", class-level" : "");
-            rows.push_back("| " + Cell(name) + " | " + type + " | " + (value.empty() ? "" : Cell(value)) + " |");
+            rows.push_back("| " + name + " | " + type + " | " + (value.empty() ? "" : Cell(value)) + " |");
         }
         WriteTable("| field | type | default |", rows);
     }

@@ -180,7 +180,7 @@ requires(!std::is_base_of_v<Object, T>) struct Codec<T> {
 template <std::derived_from<Record> T>
 struct Codec<std::shared_ptr<T>> {
     static constexpr TypeKind Kind = TypeKind::Record;
-    static std::string Name() { return T::StaticClass().Name() + " of any class"; }
+    static std::string Name() { return "any " + T::StaticClass().Name(); }
     static void Read(const Value& from, std::shared_ptr<T>& to, const Resolver& resolver) {
         to = std::static_pointer_cast<T>(detail::ReadRecord(from, T::StaticClass(), resolver));
     }
