@@ -22,10 +22,11 @@ using engine::Operation;
 constexpr std::string_view Introduction = R"(# Classes
 
 Every class that a content file can name in `"class"`, and every struct that it writes inside one, with what files,
-wired events and scripts reach: fields, properties, operations and events. [Content files](content.md) says how each
-kind of value is written; a `Quaternion` is written as Euler degrees. A section lists what its class adds to its base,
-and an inherited field again where the class gives it another default. Defaults are those of a new instance, so a class
-that cannot be made alone, and a struct, shows none.
+wired events and scripts reach: fields, properties, operations and events, in order of name. [Content
+files](content.md) says how each kind of value is written; a `Quaternion` is written as Euler degrees. A section lists
+what its class adds to its base, and an inherited field again where the class gives it another default. Defaults are
+those of a new instance; a class that cannot be made alone shows those that all the classes based on it share, and a
+struct shows none.
 
 This file is generated: `cmake --build --preset release --target classes_reference` writes it again.
 )";
