@@ -38,33 +38,39 @@ TEST(Readme, ShowsEveryOptionThatTheHelpLists) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
-/// Prints the health that the store holds. The first play on a store finds none; the second finds what the first left.
-constexpr std::string_view UpgradeHealth = R"(print store:CurrentHealthValue
-step 1
-until /HealthNotice/Panel.active false 130
-click /Menu/Screen/Health
-)";
+/// Prints what the store holds under a key, then writes it: the first play on a store finds nothing there.
+constexpr std::string_view CountVisit = "print store:Visited\nset store:Visited 1\n";
 
-TEST(Readme, ProgressStaysInTheDefaultFolderUntilItIsRemoved) {
+/// Every store below the folder.
+std::vector<fs::path> StoresIn(const fs::path& folder) {
+    std::vector<fs::path> stores;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == "store.db") stores.push_back(fs::relative(entry.path(), folder));
+    }
+    return stores;
+}
+
+TEST(Readme, ProgressStaysInItsFolderUntilItIsRemoved) {
     struct Case {
         std::string Environment;
+        std::vector<std::string> Options;
+        /// Below the test's folder.
         fs::path Store;
     };
-    const TemporaryFolder folder;
-    const fs::path script = folder.Write("upgrade.play", UpgradeHealth);
-    const Case cases[] = {{"XDG_DATA_HOME=" + (folder.Path() / "share").string(), "share/vorplunch/store.db"},
-                          {"XDG_DATA_HOME=", "home/.local/share/vorplunch/store.db"}};
-    for (const auto& [environment, store] : cases) {
-        const std::vector<std::string> command = {
-            "env",           environment, "HOME=" + (folder.Path() / "home").string(),
-            PlayerProgram(), "vorplunch", "--headless",
-            "--seed",        "1",         "--script",
-            script};
-        EXPECT_THAT(OutputOf(command), testing::StartsWith("0\n")) << environment;
-        EXPECT_TRUE(fs::exists(folder.Path() / store)) << environment;
-        EXPECT_THAT(OutputOf(command), testing::StartsWith("40\n")) << environment;
+    const Case cases[] = {{"XDG_DATA_HOME=share", {}, "share/vorplunch/store.db"},
+                          {"XDG_DATA_HOME=", {}, "home/.local/share/vorplunch/store.db"},
+                          {"XDG_DATA_HOME=share", {"--data", "own"}, "own/store.db"}};
+    for (const auto& [environment, options, store] : cases) {
+        const TemporaryFolder folder;
+        std::vector<std::string> command = {
+            "env",  "-C",         folder.Path(), environment, "HOME=home", PlayerProgram(),
+            "flow", "--headless", "--seed",      "1",         "--script",  folder.Write("visit.play", CountVisit)};
+        command.insert(command.end(), options.begin(), options.end());
+        EXPECT_THAT(OutputOf(command), testing::StartsWith("null\n")) << environment;
+        EXPECT_THAT(StoresIn(folder.Path()), ElementsAre(store)) << environment;
+        EXPECT_THAT(OutputOf(command), testing::StartsWith("1\n")) << environment;
         fs::remove_all((folder.Path() / store).parent_path());
-        EXPECT_THAT(OutputOf(command), testing::StartsWith("0\n")) << environment;
+        EXPECT_THAT(OutputOf(command), testing::StartsWith("null\n")) << environment;
     }
 }
 
