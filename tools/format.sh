@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
-find src tests bench tools/fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 64 -P "$(nproc)" clang-format "${mode[@]}"
+find src tests bench tools/fuzz tools/reference \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 64 -P "$(nproc)" clang-format "${mode[@]}"

@@ -11,6 +11,10 @@ namespace fs = std::filesystem;
 fs::path ContentFolder() {
     return PROJECT_FOLDER "/content";
 }
+std::vector<fs::path>& AddedContentFolders() {
+    static std::vector<fs::path> folders;
+    return folders;
+}
 fs::path PlayerProgram() {
     return BUILD_FOLDER "/vorplunch";
 }
@@ -33,10 +37,14 @@ fs::path TemporaryFolder::Write(const fs::path& name, std::string_view bytes) co
     return file;
 }
 
-std::string TemporaryFolder::Read(const fs::path& name) const {
+std::string ReadFile(const fs::path& file) {
     std::ostringstream bytes;
-    bytes << std::ifstream(_path / name, std::ios::binary).rdbuf();
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+std::string TemporaryFolder::Read(const fs::path& name) const {
+    return ReadFile(_path / name);
 }
 
 }  // namespace test

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace test {
 
 std::filesystem::path ContentFolder();
+/// Content that a test program puts between each test's own files and the project's. Empty unless it adds some.
+std::vector<std::filesystem::path>& AddedContentFolders();
 std::filesystem::path PlayerProgram();
+/// The bytes of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
 
 /// A fresh folder that is removed again, with all in it.
 class TemporaryFolder {

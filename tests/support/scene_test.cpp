@@ -122,7 +122,10 @@ int SceneTest::Logged(std::string_view text) {
 }
 
 void SceneTest::Restart() {
-    _world.emplace(engine::WorldOptions{.ContentFolders = {_folder.Path() / "content", ContentFolder()},
+    std::vector<std::string> content = {_folder.Path() / "content"};
+    content.insert(content.end(), AddedContentFolders().begin(), AddedContentFolders().end());
+    content.push_back(ContentFolder());
+    _world.emplace(engine::WorldOptions{.ContentFolders = std::move(content),
                                         .DataFolder = _folder.Path() / "data",
                                         .Seed = 1,
                                         .LogSink = [this](const engine::LogEntry& entry) { _log.push_back({entry}); }});

@@ -104,6 +104,7 @@ public:
         if constexpr (std::is_base_of_v<Described, T> && std::is_default_constructible_v<T>) {
             _info._create = []() -> Described* { return new T(); };
         }
+        if constexpr (!std::is_base_of_v<Described, T>) _info.RegisterStruct();
         if constexpr (requires { T::template TraitsOf<T>(); }) _info._traits = T::template TraitsOf<T>();
     }
 

@@ -13,6 +13,12 @@ std::map<std::string, const ClassInfo*, std::less<>>& Registry() {
     return registry;
 }
 
+/// Two structs may share a name in different namespaces.
+std::multimap<std::string, const ClassInfo*>& StructRegistry() {
+    static std::multimap<std::string, const ClassInfo*> registry;
+    return registry;
+}
+
 void AddOverload(std::vector<Operation>& overloads, const Operation& added) {
     std::erase_if(overloads,
                   [&](const Operation& old) { return std::ranges::equal(old.Parameters, added.Parameters); });
@@ -46,6 +52,12 @@ std::vector<const ClassInfo*> ClassInfo::All() {
     std::vector<const ClassInfo*> classes;
     for (const auto& [name, info] : Registry()) classes.push_back(info);
     return classes;
+}
+
+std::vector<const ClassInfo*> ClassInfo::AllStructs() {
+    std::vector<const ClassInfo*> structs;
+    for (const auto& [name, info] : StructRegistry()) structs.push_back(info);
+    return structs;
 }
 
 const Member* ClassInfo::FindMember(std::string_view name) const {
@@ -137,6 +149,10 @@ void ClassInfo::GatherMembers(const ClassInfo* base) {
 
 void ClassInfo::Register() const {
     if (!Registry().emplace(_name, this).second) throw std::logic_error("two classes are described as " + _name);
+}
+
+void ClassInfo::RegisterStruct() const {
+    StructRegistry().emplace(_name, this);
 }
 
 }  // namespace engine

@@ -61,8 +61,12 @@ public:
     static const ClassInfo& Require(std::string_view name, const ClassInfo& base);
     /// In order of name.
     static std::vector<const ClassInfo*> All();
+    /// The plain structs, which data holds by value and never names by class; in order of name.
+    static std::vector<const ClassInfo*> AllStructs();
 
     const std::string& Name() const { return _name; }
+    /// The nearest described base; null for a root class or a struct.
+    const ClassInfo* Base() const { return _lineage.size() > 1 ? _lineage[_lineage.size() - 2] : nullptr; }
 
     bool IsA(const ClassInfo& other) const {
         const size_t depth = other._lineage.size() - 1;
@@ -106,6 +110,7 @@ private:
     void PairPropertiesWithSetters();
     void GatherMembers(const ClassInfo* base);
     void Register() const;
+    void RegisterStruct() const;
 
     std::string _name;
     /// From the root class down to this one.

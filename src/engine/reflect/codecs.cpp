@@ -192,6 +192,12 @@ const ClassInfo& ClassNamedIn(const Value& record, const ClassInfo& base) {
 
 namespace detail {
 
+std::string NameOfEnumeration(std::span<const Enumerator> enumerators) {
+    std::vector<std::string> names;
+    for (const Enumerator& enumerator : enumerators) names.emplace_back(enumerator.Name);
+    return "one of " + Join(names, ", ");
+}
+
 /// Whether data names this value of an enumeration, by its name or by its number.
 bool Names(const Value& from, const Enumerator& enumerator) {
     if (from.IsNumber()) return from.AsDouble() == enumerator.Number;
@@ -204,9 +210,7 @@ int ReadEnumerator(const Value& from, std::span<const Enumerator> enumerators) {
     for (const Enumerator& enumerator : enumerators) {
         if (Names(from, enumerator)) return enumerator.Number;
     }
-    std::vector<std::string> names;
-    for (const Enumerator& enumerator : enumerators) names.emplace_back(enumerator.Name);
-    from.ThrowExpected("one of " + Join(names, ", "));
+    from.ThrowExpected(NameOfEnumeration(enumerators));
 }
 
 Value WriteEnumerator(int number, std::span<const Enumerator> enumerators) {

@@ -20,21 +20,29 @@ public:
     const ClassInfo& GetClass() const override;
 };
 
-/// Declares the codec of a type that holds no references. Its `Read` and `Write` are defined in a .cpp file.
-#define ENGINE_PLAIN_CODEC(T, kind)                                  \
-    template <>                                                      \
-    struct Codec<T> {                                                \
-        static constexpr TypeKind Kind = TypeKind::kind;             \
-        static void Read(const Value& from, T& to, const Resolver&); \
-        static Value Write(const T& from);                           \
+/// Declares the codec of a type that holds no references, which data names as the code does. Its `Read` and `Write`
+/// are defined in a .cpp file.
+#define ENGINE_PLAIN_CODEC(T, kind) \
+    ENGINE_DETAIL_CODEC(            \
+        T, kind, static std::string Name() { return #T; })
+
+/// The same for a built-in type, which data names by its kind: bool, integer, number or text.
+#define ENGINE_BASIC_CODEC(T, kind) ENGINE_DETAIL_CODEC(T, kind, )
+
+#define ENGINE_DETAIL_CODEC(T, kind, name)                                \
+    template <>                                                           \
+    struct Codec<T> {                                                     \
+        static constexpr TypeKind Kind = TypeKind::kind;                  \
+        name static void Read(const Value& from, T& to, const Resolver&); \
+        static Value Write(const T& from);                                \
     }
 
-ENGINE_PLAIN_CODEC(bool, Bool);
-ENGINE_PLAIN_CODEC(int, Integer);
-ENGINE_PLAIN_CODEC(int64_t, Integer);
-ENGINE_PLAIN_CODEC(float, Number);
-ENGINE_PLAIN_CODEC(double, Number);
-ENGINE_PLAIN_CODEC(std::string, Text);
+ENGINE_BASIC_CODEC(bool, Bool);
+ENGINE_BASIC_CODEC(int, Integer);
+ENGINE_BASIC_CODEC(int64_t, Integer);
+ENGINE_BASIC_CODEC(float, Number);
+ENGINE_BASIC_CODEC(double, Number);
+ENGINE_BASIC_CODEC(std::string, Text);
 ENGINE_PLAIN_CODEC(Vector2, Floats);
 ENGINE_PLAIN_CODEC(Vector3, Floats);
 ENGINE_PLAIN_CODEC(Vector4, Floats);
@@ -58,6 +66,8 @@ struct Enumerator {
 
 namespace detail {
 
+/// "one of A, B, C".
+std::string NameOfEnumeration(std::span<const Enumerator> enumerators);
 int ReadEnumerator(const Value& from, std::span<const Enumerator> enumerators);
 Value WriteEnumerator(int number, std::span<const Enumerator> enumerators);
 Object* ReadReference(const Value& from, const ClassInfo& wanted, const Resolver& resolver);
@@ -74,6 +84,7 @@ requires std::is_enum_v<E> && requires(E value) {
 }
 struct Codec<E> {
     static constexpr TypeKind Kind = TypeKind::Enumeration;
+    static std::string Name() { return detail::NameOfEnumeration(EnumeratorsOf(E{})); }
     static void Read(const Value& from, E& to, const Resolver&) {
         to = static_cast<E>(detail::ReadEnumerator(from, EnumeratorsOf(E{})));
     }
@@ -94,6 +105,7 @@ struct Codec<Ref<T>> {
         static_assert(SelfDescribed<T>, "include the target's header; the target needs an ENGINE_CLASS of its own");
         return T::StaticClass();
     }
+    static std::string Name() { return "reference to " + TargetClass().Name(); }
     static void Read(const Value& from, Ref<T>& to, const Resolver& resolver) {
         to = static_cast<T*>(detail::ReadReference(from, TargetClass(), resolver));
     }
@@ -104,6 +116,7 @@ struct Codec<Ref<T>> {
 template <Expressible T>
 struct Codec<std::vector<T>> {
     static constexpr TypeKind Kind = TypeKind::List;
+    static std::string Name() { return "list of " + detail::TypeNameOf<T>(); }
     static void Read(const Value& from, std::vector<T>& to, const Resolver& resolver) {
         std::vector<T> items;
         ReadEach(from, [&](const Value& item) { items.push_back(FromValue<T>(item, resolver)); });
@@ -126,6 +139,7 @@ template <Expressible T, class Less>
 struct Codec<std::map<std::string, T, Less>> {
     using Map = std::map<std::string, T, Less>;
     static constexpr TypeKind Kind = TypeKind::Record;
+    static std::string Name() { return "record of " + detail::TypeNameOf<T>(); }
     static void Read(const Value& from, Map& to, const Resolver& resolver) {
         to.clear();
         for (const auto& entry : from.AsRecord()) {
@@ -147,6 +161,7 @@ struct Codec<std::map<std::string, T, Less>> {
 template <SelfDescribed T>
 requires(!std::is_base_of_v<Object, T>) struct Codec<T> {
     static constexpr TypeKind Kind = TypeKind::Record;
+    static std::string Name() { return T::StaticClass().Name(); }
     static void Read(const Value& from, T& to, const Resolver& resolver) {
         if (const Value* name = from.Find("class"); name && name->AsText() != T::StaticClass().Name()) {
             name->ThrowExpected("the class " + T::StaticClass().Name());
@@ -165,6 +180,7 @@ requires(!std::is_base_of_v<Object, T>) struct Codec<T> {
 template <std::derived_from<Record> T>
 struct Codec<std::shared_ptr<T>> {
     static constexpr TypeKind Kind = TypeKind::Record;
+    static std::string Name() { return "any " + T::StaticClass().Name(); }
     static void Read(const Value& from, std::shared_ptr<T>& to, const Resolver& resolver) {
         to = std::static_pointer_cast<T>(detail::ReadRecord(from, T::StaticClass(), resolver));
     }

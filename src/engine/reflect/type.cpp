@@ -43,4 +43,22 @@ void ReadEach(const Value& list, const std::function<void(const Value&)>& read) 
     }
 }
 
+namespace detail {
+
+std::string NameOfKind(TypeKind kind) {
+    switch (kind) {
+        case TypeKind::Bool: return "bool";
+        case TypeKind::Integer: return "integer";
+        case TypeKind::Number: return "number";
+        case TypeKind::Text: return "text";
+        case TypeKind::Enumeration: return "enumeration";
+        case TypeKind::Floats: return "numbers";
+        case TypeKind::Reference: return "reference";
+        case TypeKind::List: return "list";
+        case TypeKind::Record: return "record";
+    }
+    return "value";
+}
+
+}  // namespace detail
 }  // namespace engine

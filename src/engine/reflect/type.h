@@ -42,9 +42,14 @@ struct Type {
     void (*Copy)(const void* from, void* to, const Remap& remap);
     /// Reads and writes again: checks the value, and leaves it with its paths resolved.
     Value (*Normalize)(const Value& value, const Resolver& resolver);
+    /// How the reference of classes names it: "number", "list of Vector3", "reference to Transform"...
+    std::string (*Name)();
+    /// An event: its value is the calls that a file wires to it.
+    bool IsEvent;
 };
 
 /// Teaches descriptions a type. A specialisation has `Kind`, `Read` and `Write`, and `Copy` if it holds references.
+/// It has `Name()` unless data names it by its kind alone, and `IsEvent` for an event.
 template <class T>
 struct Codec;
 
@@ -76,6 +81,18 @@ void CopyRemapped(const T& from, T& to, const Remap& remap) {
 
 namespace detail {
 
+/// "bool", "integer", "number", "text"...
+std::string NameOfKind(TypeKind kind);
+
+template <Expressible T>
+std::string TypeNameOf() {
+    if constexpr (requires { Codec<T>::Name(); }) {
+        return Codec<T>::Name();
+    } else {
+        return NameOfKind(Codec<T>::Kind);
+    }
+}
+
 template <class T>
 constexpr auto TargetClassOf() -> const ClassInfo& (*)() {
     if constexpr (Codec<T>::Kind == TypeKind::Reference) return &Codec<T>::TargetClass;
@@ -86,14 +103,17 @@ constexpr auto TargetClassOf() -> const ClassInfo& (*)() {
 
 template <Expressible T>
 inline constexpr Type TypeOf{
-    Codec<T>::Kind,
-    detail::TargetClassOf<T>(),
+    Codec<T>::Kind, detail::TargetClassOf<T>(),
     [](const Value& from, void* to, const Resolver& resolver) { Codec<T>::Read(from, *static_cast<T*>(to), resolver); },
     [](const void* from) { return ToValue(*static_cast<const T*>(from)); },
     [](const void* from, void* to, const Remap& remap) {
         CopyRemapped(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
     },
-    [](const Value& value, const Resolver& resolver) { return ToValue(FromValue<T>(value, resolver)); }};
+    [](const Value& value, const Resolver& resolver) { return ToValue(FromValue<T>(value, resolver)); },
+    &detail::TypeNameOf<T>, requires {Codec<T>::IsEvent;
+}  // namespace engine
+}
+;
 
 /// Calls `read`; a DataError from it learns that it happened within `step`.
 template <class Read>

@@ -58,6 +58,8 @@ template <class... Args>
 struct Codec<SceneEvent<Args...>> {
     using Event = SceneEvent<Args...>;
     static constexpr TypeKind Kind = TypeKind::List;
+    static constexpr bool IsEvent = true;
+    static std::string Name() { return (std::string("event") + ... + (" of " + detail::TypeNameOf<Args>())); }
 
     static void Read(const Value& from, Event& to, const Resolver& resolver) {
         const Type* arguments[] = {&TypeOf<Args>..., nullptr};
