@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/device/store.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
@@ -9,7 +14,38 @@ namespace {
 
 using namespace vantric;
 using engine::Ref;
+using testing::Contains;
 using testing::Pair;
+
+/// Leaves the process room for one more open file while it lives: a walk can open a folder, but no folder inside it.
+/// Root reads every folder whatever its permissions, but no process opens more files than its limit.
+class RoomForOneMoreFile {
+public:
+    RoomForOneMoreFile() {
+        getrlimit(RLIMIT_NOFILE, &_limit);
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            highest = std::max(highest, std::stoi(entry.path().filename()));
+        }
+        // A new file takes the lowest free number, so the gaps below the highest are filled first.
+        for (int file = open("/dev/null", O_RDONLY); file <= highest; file = open("/dev/null", O_RDONLY)) {
+            _fillers.push_back(file);
+        }
+        close(highest + 1);
+        const rlimit tight{static_cast<rlim_t>(highest + 2), _limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    RoomForOneMoreFile(const RoomForOneMoreFile&) = delete;
+    RoomForOneMoreFile& operator=(const RoomForOneMoreFile&) = delete;
+    ~RoomForOneMoreFile() {
+        setrlimit(RLIMIT_NOFILE, &_limit);
+        for (const int file : _fillers) close(file);
+    }
+
+private:
+    rlimit _limit{};
+    std::vector<int> _fillers;
+};
 
 /// Three languages. English and Chinese have texts and a font each; only English has the picture "flag".
 class LocalizationTest : public SceneTest {
@@ -83,6 +119,29 @@ TEST_F(LocalizationTest, ReportsFaultyLinesByNumberAndKeepsTheValueOfTheFirstFil
     Data()->ResourcesFolderPrefix = "nowhere/";
     EXPECT_THAT(Data()->LoadLanguage(0), IsEmpty());
     EXPECT_EQ(Logged("No text files found for language index=0 at location=\"nowhere/en\""), 1);
+}
+
+// A folder that could not be opened once ended the walk with an exception, and the language had no texts at all.
+TEST_F(LocalizationTest, WhatCannotBeReadIsSkippedWithAWarningThatNamesItAndTheRestIsRead) {
+    WriteContent("words/pt/later/more.txt", "more;;Mais");
+    WriteContent("words/pt/zebra.txt", "last;;Fim");
+    const std::filesystem::path folder = Folder().Path() / "content/words/pt";
+    std::filesystem::create_symlink("nowhere.txt", folder / "gone.txt");
+    std::filesystem::create_directory(folder / "folder.txt");
+    ASSERT_EQ(mkfifo((folder / "pipe.txt").c_str(), 0644), 0);
+
+    const Ref<LocalizationDataManager> data = Data();
+    Translations translations;
+    {
+        const RoomForOneMoreFile room;
+        translations = data->LoadLanguage(2);
+    }
+    EXPECT_THAT(translations, ElementsAre(Pair("last", "Fim"), Pair("play", "Jogar")));
+    for (const std::string skipped :
+         {"later\" is skipped", "gone.txt\" is skipped", "folder.txt\" is skipped", "pipe.txt\" is skipped"}) {
+        EXPECT_EQ(Logged(skipped), 1) << skipped;
+    }
+    EXPECT_THAT(data->LoadLanguage(2), Contains(Pair("more", "Mais")));
 }
 
 TEST_F(LocalizationTest, SurvivesFilesOfNoise) {
