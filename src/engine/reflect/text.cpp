@@ -37,7 +37,7 @@ std::optional<Number> TryParse(std::string_view text) {
 template <class Number>
 Number Parse(std::string_view text) {
     const std::optional<Number> number = TryParse<Number>(text);
-    if (!number) throw DataError(Format("\"{0}\" is not a number of the kind needed", text));
+    if (!number) throw DataError(Format("{0} is not a number of the kind needed", Quoted(text)));
     return *number;
 }
 
@@ -118,7 +118,7 @@ std::string FormatTexts(std::string_view pattern, std::span<const std::string> a
             const size_t close = rest.find('}');
             const bool isField = rest[0] == '{' && close != std::string_view::npos;
             const auto index = isField ? TryParse<size_t>(rest.substr(1, close - 1)) : std::nullopt;
-            if (!index || *index >= arguments.size()) throw DataError("bad format \"" + std::string(pattern) + "\"");
+            if (!index || *index >= arguments.size()) throw DataError("bad format " + Quoted(pattern));
             result += arguments[*index];
             at += close;
         }

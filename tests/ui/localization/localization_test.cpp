@@ -109,10 +109,11 @@ TEST_F(LocalizationTest, ReadsEveryFormOfLineWithEitherLineEndingAndAByteOrderMa
 TEST_F(LocalizationTest, ReportsFaultyLinesByNumberAndKeepsTheValueOfTheFirstFile) {
     WriteContent("words/pt/zebra.txt", "k;;late");
     EXPECT_THAT(Parse("\r\n  # note\r\nk;;\r\nk;;a;;b\r\nk;;early"), ElementsAre(Pair("k", "early")));
-    EXPECT_EQ(Logged("Invalid line in file all\" line 2 \"  # note\"\nnot a comment (#) nor a delimited line (;;)"), 1);
-    EXPECT_EQ(Logged("line 3 \"k;;\"\nwrong amount of delimited (by \";;\"content = 1"), 1);
+    EXPECT_EQ(Logged("Invalid line in file \"all\" line 2 \"  # note\"\nnot a comment (#) nor a delimited line (;;)"),
+              1);
+    EXPECT_EQ(Logged("line 3 \"k;;\"\nwrong amount of delimited (by \";;\") content = 1"), 1);
     EXPECT_EQ(Logged("content = 3"), 1);
-    EXPECT_EQ(Logged("Warning line in file zebra\" line 1 \"k;;late\"\n"
+    EXPECT_EQ(Logged("Warning line in file \"zebra\" line 1 \"k;;late\"\n"
                      "Key = \"k\" already present with value = \"early\" new value = \"late\""),
               1);
 
@@ -142,6 +143,18 @@ TEST_F(LocalizationTest, WhatCannotBeReadIsSkippedWithAWarningThatNamesItAndTheR
         EXPECT_EQ(Logged(skipped), 1) << skipped;
     }
     EXPECT_THAT(data->LoadLanguage(2), Contains(Pair("more", "Mais")));
+}
+
+// A repeated key once logged both of its values whole, and a value of ten million bytes filled the log twice.
+TEST_F(LocalizationTest, AFaultyLineIsQuotedShortWithItsHiddenBytesShown) {
+    const std::string huge(10'000'000, 'v');
+    Parse("k;;" + huge + "\nk;;la\x01te\xFF\nbad\x85");
+    const std::string cut = "\"" + std::string(80, 'v') + "…\" (";
+    EXPECT_EQ(Logged("line 2 \"k;;la\\x01te\\xff\"\nKey = \"k\" already present with value = " + cut +
+                     "10000000 bytes) new value = \"la\\x01te\\xff\""),
+              1);
+    EXPECT_EQ(Logged("line 3 \"bad\\x85\"\nnot a comment"), 1);
+    EXPECT_EQ(Logged(huge), 0);
 }
 
 TEST_F(LocalizationTest, SurvivesFilesOfNoise) {

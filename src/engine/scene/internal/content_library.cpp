@@ -25,7 +25,7 @@ std::map<std::string, AssetImporter::Import>& Importers() {
 void RequireInsideContent(std::string_view name) {
     for (const std::string& step : Split(name, '/')) {
         if (step.empty() || step == "." || step == ".." || step.find('\0') != std::string::npos) {
-            throw DataError(Format("\"@{0}\" is not a name inside the content folder", name));
+            throw DataError(Format("{0} is not a name inside the content folder", Quoted("@" + std::string(name))));
         }
     }
 }
@@ -130,7 +130,7 @@ Ref<TextAsset> ContentLibrary::ReadText(const std::string& name) const {
 
 fs::path ContentLibrary::Require(std::string_view name) const {
     std::optional<fs::path> file = Locate(name);
-    if (!file) throw DataError(Format("there is no content file for \"@{0}\"", name));
+    if (!file) throw DataError(Format("there is no content file for {0}", Quoted("@" + std::string(name))));
     return std::move(*file);
 }
 
