@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/device/store.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 #include "ui/localization/localization_runtime_manager.h"
@@ -293,6 +296,22 @@ TEST_F(LocalizationTest, TheOtherBindersTakeFontsPiecesAndPictures) {
     EXPECT_EQ(flag->Image->Sprite, Data()->LanguageSpriteData[0]->GetSprite("zh"));
     key->SetRawValueExplicit("F1");
     EXPECT_EQ(key->Text->Font, Font("plain"));
+}
+
+using LanguagePage = SceneTest;
+
+// A translated value of ten million characters once crashed the graphics driver at the gallery's first picture.
+TEST_F(LanguagePage, AHugeTranslatedValueIsShownCut) {
+    const std::string file = "interface-gallery/languages/en/gallery.txt";
+    std::ifstream english(ContentFolder() / file, std::ios::binary);
+    const std::string lines{std::istreambuf_iterator<char>(english), {}};
+    WriteContent(file, "greeting;;" + std::string(10'000'000, 'w') + "\n" + lines);
+    engine::Scenes::Load("interface-gallery");
+    Step();
+    const std::unique_ptr<engine::Texture> picture = engine::Drawing::Capture();
+    EXPECT_LT(engine::Drawing::Statistics().Triangles, 1'000'000);
+    EXPECT_EQ(Logged("(10000000 bytes) is shown only up to its first"), 1);
+    Logged("already present");
 }
 
 }  // namespace
