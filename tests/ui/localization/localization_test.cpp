@@ -141,9 +141,8 @@ TEST_F(LocalizationTest, WhatCannotBeReadIsSkippedWithAWarningThatNamesItAndTheR
         translations = data->LoadLanguage(2);
     }
     EXPECT_THAT(translations, ElementsAre(Pair("last", "Fim"), Pair("play", "Jogar")));
-    for (const std::string skipped :
-         {"later\" is skipped", "gone.txt\" is skipped", "folder.txt\" is skipped", "pipe.txt\" is skipped"}) {
-        EXPECT_EQ(Logged(skipped), 1) << skipped;
+    for (const std::string skipped : {"later", "gone.txt", "folder.txt", "pipe.txt"}) {
+        EXPECT_EQ(Logged("\"words/pt/" + skipped + "\" is skipped"), 1) << skipped;
     }
     EXPECT_THAT(data->LoadLanguage(2), Contains(Pair("more", "Mais")));
 }

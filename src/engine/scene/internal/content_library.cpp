@@ -48,7 +48,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 /// Adds the names of the texts in and below `folder` that lie within `root`. What cannot be read is skipped with a
-/// warning: a folder from where its reading fails, a text that is no file. Links to folders are not followed.
+/// warning that names it inside the root: a folder from where its reading fails, a text that is no file. Links to
+/// folders are not followed.
 void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::string>& names) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
@@ -62,14 +63,14 @@ void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::st
         } else if (IsFileWithin(path, root)) {
             names.insert(path.lexically_relative(root).replace_extension());
         } else {
-            Log::Warning(
-                Format("The text {0} is skipped: it is no file inside the content folder", Quoted(path.string())));
+            Log::Warning(Format("The text {0} is skipped: it is no file inside the content folder",
+                                Quoted(path.lexically_relative(root).string())));
         }
     }
     const bool isAbsent = error == std::errc::no_such_file_or_directory;
     if (error && !isAbsent) {
-        Log::Warning(Format("The folder {0} is skipped from where it cannot be read: {1}", Quoted(folder.string()),
-                            error.message()));
+        Log::Warning(Format("The folder {0} is skipped from where it cannot be read: {1}",
+                            Quoted(folder.lexically_relative(root).string()), error.message()));
     }
 }
 
