@@ -37,9 +37,11 @@ case $target in
         cp tools/fuzz/seeds/content/* "$seeds"
         ;;
     localization)
-        for file in $(find content -path '*/languages/*' -name '*.txt'); do cp "$file" "$seeds/${file//\//-}"; done ;;
+        for file in $(find content -path '*/languages/*' -name '*.txt'); do cp "$file" "$seeds/${file//\//-}"; done
+        cp tools/fuzz/seeds/localization/* "$seeds" ;;
     channel) cp tools/fuzz/seeds/channel/* "$seeds" ;;
     lanes)
+        cp tools/fuzz/seeds/lanes/* "$seeds"
         # The first byte of an input picks the scene: 0 the lanes, 1 the tint sprint, 2 the curved track, 3 the grid.
         python3 - "$seeds" <<'PY'
 import json, pathlib, sys

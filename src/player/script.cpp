@@ -14,6 +14,7 @@ namespace {
 
 using engine::DataError;
 using engine::Format;
+using engine::Quoted;
 using engine::Trim;
 using engine::Value;
 using TextPair = std::pair<std::string_view, std::string_view>;
@@ -68,7 +69,7 @@ engine::Key ReadKey(std::string_view name) {
             if (std::ranges::equal(key.Name, spelling, isSameLetter)) return static_cast<engine::Key>(key.Number);
         }
     }
-    throw DataError(Format("there is no key \"{0}\"", name));
+    throw DataError(Format("there is no key {0}", Quoted(name)));
 }
 
 std::string DescribeMismatch(std::string_view name, const Value& expected) {
@@ -118,7 +119,7 @@ void ScriptRunner::Execute(std::string_view line) {
 
     const auto [name, arguments] = SplitFirstWord(line);
     const auto command = commands.find(name);
-    if (command == commands.end()) throw DataError(Format("unknown command \"{0}\"", name));
+    if (command == commands.end()) throw DataError(Format("unknown command {0}", Quoted(name)));
     (this->*command->second)(arguments);
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 using engine::DataError;
 using engine::Format;
+using engine::Quoted;
 using engine::Value;
 
 constexpr std::string_view StorePrefix = "store:";
@@ -22,7 +23,7 @@ std::pair<Target, std::string_view> SplitTarget(std::string_view text) {
             failure = error;
         }
     }
-    throw failure.value_or(DataError(Format("\"{0}\" is not of the form TARGET.Member", text)));
+    throw failure.value_or(DataError(Format("{0} is not of the form TARGET.Member", Quoted(text))));
 }
 
 Value AsPrinted(const Value& value) {

@@ -37,8 +37,8 @@ void GameplayBehaviourBaseStateMachine::CustomUpdate() {
 
 void GameplayBehaviourBaseStateMachine::ChangeToState(engine::Ref<GameplayBehaviourBaseState> state) {
     if (state && state == CurrentState) {
-        engine::Log::Error("GameplayBehaviourBaseStateMachine - Changing to the same state \"" + state->ID + "\"",
-                           this);
+        engine::Log::Error(
+            "GameplayBehaviourBaseStateMachine - Changing to the same state " + engine::Quoted(state->ID), this);
     }
     if (CurrentState) CurrentState->EndState();
     CurrentState = state;
@@ -49,7 +49,8 @@ void GameplayBehaviourBaseStateMachine::ChangeToState(engine::Ref<GameplayBehavi
 void GameplayBehaviourBaseStateMachine::ChangeToStateWithID(const std::string& id) {
     const auto found = std::ranges::find_if(StateList, [&](auto state) { return state->ID == id; });
     if (found == StateList.end()) {
-        return engine::Log::Error("GameplayBehaviourBaseStateMachine - state with id = \"" + id + "\" not found", this);
+        return engine::Log::Error(
+            "GameplayBehaviourBaseStateMachine - state with id = " + engine::Quoted(id) + " not found", this);
     }
     ChangeToState(*found);
 }

@@ -33,7 +33,7 @@ void StateMachine::ChangeState(engine::Ref<State> newState) {
 
 void StateMachine::ChangeState(const std::string& stateID) {
     const auto entry = _idToStateDict.find(stateID);
-    if (entry == _idToStateDict.end()) return engine::Log::Error("No State with ID \"" + stateID + "\"");
+    if (entry == _idToStateDict.end()) return engine::Log::Error("No State with ID " + engine::Quoted(stateID));
     ChangeState(entry->second);
 }
 

@@ -25,7 +25,7 @@ void AudioSingleEffectPitchBridge::Play(const std::string& id) {
 void AudioSingleEffectPitchBridge::PlayUnregistered(const std::string& id) {
     auto players = engine::FindAll<AudioSingleEffectPitchBridge>();
     std::erase_if(players, [&](auto player) { return player->MyID != id; });
-    if (players.empty()) engine::Log::Error("No AudioSingleEffectPitchBridge with ID \"" + id + "\"");
+    if (players.empty()) engine::Log::Error("No AudioSingleEffectPitchBridge with ID " + engine::Quoted(id));
     for (const auto player : players) {
         player->AddToDictionary();
         player->Play();

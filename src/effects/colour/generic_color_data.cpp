@@ -29,7 +29,8 @@ void CacheTable(const std::vector<std::shared_ptr<Entry>>& list, std::optional<C
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i] || table->Add(list[i])) continue;
         // The words name the colour entry whatever the list, as designers know them.
-        engine::Log::Error(engine::Format("Existing ID for CDColorID \"{0}\" at index {1}", list[i]->ID, i), owner);
+        engine::Log::Error(engine::Format("Existing ID for CDColorID {0} at index {1}", engine::Quoted(list[i]->ID), i),
+                           owner);
     }
 }
 

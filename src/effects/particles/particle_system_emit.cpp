@@ -22,7 +22,7 @@ engine::Ref<ParticleSystemEmit> ParticleSystemEmit::Find(std::string_view id) {
 
 engine::Ref<ParticleSystemEmit> ParticleSystemEmit::FindOrComplain(std::string_view id) {
     const auto emitter = Find(id);
-    if (!emitter) engine::Log::Error(engine::Format("No ParticleSystemEmit with ID \"{0}\"", id));
+    if (!emitter) engine::Log::Error(engine::Format("No ParticleSystemEmit with ID {0}", engine::Quoted(id)));
     return emitter;
 }
 
@@ -54,7 +54,7 @@ void ParticleSystemEmit::Emit(int count, Vector3 position, Quaternion rotation) 
 
 void ParticleSystemEmit::WhenEnabled() {
     if (!AddToDictionary || IDToEmitDict->try_emplace(ID, this).second) return;
-    engine::Log::Error(engine::Format("Another ParticleSystemEmit already has the ID \"{0}\"", ID), this);
+    engine::Log::Error(engine::Format("Another ParticleSystemEmit already has the ID {0}", engine::Quoted(ID)), this);
 }
 
 void ParticleSystemEmit::WhenDisabled() {

@@ -59,7 +59,8 @@ void GenericRagdoll::RemoveOwnBody() {
 
 void GenericRagdoll::ChangeLayer() {
     const int layer = engine::Layers::Find(PhysicsLayerName);
-    if (layer < 0) return engine::Log::Error(engine::Format("No layer is named \"{0}\".", PhysicsLayerName), this);
+    if (layer < 0)
+        return engine::Log::Error(engine::Format("No layer is named {0}.", engine::Quoted(PhysicsLayerName)), this);
 
     const auto moveAll = [layer](const auto& components) {
         for (const auto component : components) component->GetSceneObject().SetLayer(layer);

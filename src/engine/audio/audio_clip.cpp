@@ -26,7 +26,7 @@ std::string_view FindChunk(std::string_view file, std::string_view name) {
         if (file.substr(offset).starts_with(name)) return body;
         offset += chunkHeader + size + size % 2;
     }
-    throw Error(Format("the sound has no \"{0}\" chunk", name));
+    throw Error(Format("the sound has no {0} chunk", Quoted(name)));
 }
 
 /// What the "fmt " chunk says of the samples.

@@ -41,6 +41,22 @@ void PaintGlyphs(Painter& painter, const TextLayout& layout, std::span<const Cha
     }
 }
 
+TextSettings SettingsOf(const TextBase& text) {
+    const Rect room = LocalRectOf(text);
+    const float size = std::max(text.FontSize, SmallestFontSize);
+    const bool hasRoom = room.width > 0;
+    const bool shrinks = text.ShrinkToFit && hasRoom;
+    return {.Face = &GetSystem<Fonts>().FaceOf(text.Font.Get(), text.Bold),
+            .IsBold = text.Bold,
+            .FontSize = size,
+            .SmallestSize = shrinks ? Clamp(text.MinFontSize, SmallestFontSize, size) : size,
+            .LineSpacing = text.LineSpacing,
+            .Wraps = text.Wrap && hasRoom,
+            .ReadsTags = text.RichText,
+            .Placement = text.Alignment,
+            .Room = room};
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(TextBase, ENGINE_PROPERTY("Text", GetText, SetText), ENGINE_FIELD("Text", _text), SetText, Font,
@@ -110,18 +126,11 @@ void TextBase::Paint(Painter& painter) const {
 }
 
 const TextLayout& TextBase::Layout() const {
-    const Rect room = LocalRectOf(*this);
-    const float size = std::max(FontSize, SmallestFontSize);
-    const bool hasRoom = room.width > 0;
-    _layout->Update(_text, {.Face = &GetSystem<Fonts>().FaceOf(Font.Get(), Bold),
-                            .IsBold = Bold,
-                            .FontSize = size,
-                            .SmallestSize = ShrinkToFit && hasRoom ? Clamp(MinFontSize, SmallestFontSize, size) : size,
-                            .LineSpacing = LineSpacing,
-                            .Wraps = Wrap && hasRoom,
-                            .ReadsTags = RichText,
-                            .Placement = Alignment,
-                            .Room = room});
+    if (_layout->Update(_text, SettingsOf(*this))) {
+        Log::Warning(
+            Format("The text {0} is shown only up to its first {1} characters", Quoted(_text), MostCharactersLaidOut),
+            this);
+    }
     return *_layout;
 }
 

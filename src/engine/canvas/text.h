@@ -33,7 +33,7 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text) { _text = text; }
 
-    /// Without the tags.
+    /// Without the tags, and up to where a very long text is cut.
     int CharacterCount() const;
     int LineCount() const;
     /// The size of the laid-out text, which may exceed the rectangle.

@@ -100,7 +100,8 @@ private:
     static void Deliver(const Message& message) {
         const Ref<SceneObject> receiver = FindNamed(message.ObjectName);
         if (receiver && receiver->SendMessage(message.Operation, message.Text)) return;
-        Log::Warning(Format("No object \"{0}\" takes the message \"{1}\"", message.ObjectName, message.Operation));
+        Log::Warning(
+            Format("No object {0} takes the message {1}", Quoted(message.ObjectName), Quoted(message.Operation)));
     }
 };
 

@@ -43,7 +43,7 @@ const ClassInfo* ClassInfo::Find(std::string_view name) {
 
 const ClassInfo& ClassInfo::Require(std::string_view name, const ClassInfo& base) {
     const ClassInfo* found = name == base.Name() ? &base : Find(name);
-    if (!found) throw DataError(Format("unknown class \"{0}\"", name));
+    if (!found) throw DataError(Format("unknown class {0}", Quoted(name)));
     if (!found->IsA(base)) throw DataError(Format("class {0} is no {1}", name, base.Name()));
     return *found;
 }
@@ -69,13 +69,13 @@ const Member* ClassInfo::FindMember(std::string_view name) const {
 
 const Member& ClassInfo::RequireMember(std::string_view name) const {
     const Member* member = FindMember(name);
-    if (!member) throw DataError(Format("class {0} has no member \"{1}\"", _name, name));
+    if (!member) throw DataError(Format("class {0} has no member {1}", _name, Quoted(name)));
     return *member;
 }
 
 void ClassInfo::ReadField(void* self, std::string_view name, const Value& value, const Resolver& resolver) const {
     const Member* member = FindMember(name);
-    if (!member) throw DataError(Format("class {0} has no field \"{1}\"", _name, name));
+    if (!member) throw DataError(Format("class {0} has no field {1}", _name, Quoted(name)));
     if (!member->FieldType || member->IsStatic) throw DataError(Format("{0}.{1} is not a stored field", _name, name));
     ReadWithin(name, [&] { member->FieldType->Read(value, member->LocateField(self), resolver); });
 }

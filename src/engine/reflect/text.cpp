@@ -1,8 +1,10 @@
 #include "engine/reflect/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/reflect/error.h"
 
@@ -35,8 +37,42 @@ std::optional<Number> TryParse(std::string_view text) {
 template <class Number>
 Number Parse(std::string_view text) {
     const std::optional<Number> number = TryParse<Number>(text);
-    if (!number) throw DataError(Format("\"{0}\" is not a number of the kind needed", text));
+    if (!number) throw DataError(Format("{0} is not a number of the kind needed", Quoted(text)));
     return *number;
+}
+
+/// Characters of outside text that a message shows before it cuts the rest.
+constexpr int LongestQuotation = 80;
+
+/// Whether a character would act on the log's line instead of showing: a control, a line or paragraph break, a change
+/// of writing direction, or a byte-order mark.
+bool IsInvisibleControl(char32_t code) {
+    const bool isControl = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const bool isBreak = code == 0x2028 || code == 0x2029;
+    const bool turnsDirection = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return isControl || isBreak || turnsDirection || code == 0xFEFF;
+}
+
+/// In small letters, with zeros in front up to `digits`.
+std::string Hexadecimal(uint32_t number, size_t digits) {
+    const std::string text = Print(number, 16);
+    return std::string(digits - std::min(digits, text.size()), '0') + text;
+}
+
+/// A character as a quotation shows it; `bytes` are those that it was read from.
+std::string Escaped(std::optional<char32_t> code, std::string_view bytes) {
+    if (!code) return "\\x" + Hexadecimal(static_cast<uint8_t>(bytes.front()), 2);
+    switch (*code) {
+        case U'"': return "\\\"";
+        case U'\\': return "\\\\";
+        case U'\n': return "\\n";
+        case U'\r': return "\\r";
+        case U'\t': return "\\t";
+        case U'\0': return "\\0";
+        default: break;
+    }
+    if (!IsInvisibleControl(*code)) return std::string(bytes);
+    return *code < 0x80 ? "\\x" + Hexadecimal(*code, 2) : "\\u" + Hexadecimal(*code, 4);
 }
 
 }  // namespace
@@ -82,12 +118,43 @@ std::string FormatTexts(std::string_view pattern, std::span<const std::string> a
             const size_t close = rest.find('}');
             const bool isField = rest[0] == '{' && close != std::string_view::npos;
             const auto index = isField ? TryParse<size_t>(rest.substr(1, close - 1)) : std::nullopt;
-            if (!index || *index >= arguments.size()) throw DataError("bad format \"" + std::string(pattern) + "\"");
+            if (!index || *index >= arguments.size()) throw DataError("bad format " + Quoted(pattern));
             result += arguments[*index];
             at += close;
         }
     }
     return result;
+}
+
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+    constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<uint8_t>(text.front());
+    text.remove_prefix(1);
+    const size_t length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4 || length - 1 > text.size()) return std::nullopt;
+
+    char32_t code = lead & (0x7F >> length);
+    for (const char byte : text.substr(0, length - 1)) {
+        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        code = code << 6 | (byte & 0x3F);
+    }
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < smallestOfLength[length] || code > 0x10FFFF || isSurrogate) return std::nullopt;
+    text.remove_prefix(length - 1);
+    return code;
+}
+
+std::string Quoted(std::string_view text) {
+    const size_t wholeSize = text.size();
+    std::string quotation = "\"";
+    for (int count = 0; !text.empty(); ++count) {
+        if (count == LongestQuotation) return quotation + "…\" (" + std::to_string(wholeSize) + " bytes)";
+        const std::string_view rest = text;
+        const std::optional<char32_t> code = TakeCharacter(text);
+        quotation += Escaped(code, rest.substr(0, rest.size() - text.size()));
+    }
+    return quotation + '"';
 }
 
 std::string_view Trim(std::string_view text) {

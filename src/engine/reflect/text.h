@@ -44,6 +44,14 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatTexts(pattern, texts);
 }
 
+/// Removes the first character of UTF-8 from a text that is not empty and gives it; gives nothing, and removes one
+/// byte, where the bytes are no UTF-8.
+std::optional<char32_t> TakeCharacter(std::string_view& text);
+
+/// Outside text as a message quotes it: in quotation marks, cut after a readable length, and with control characters
+/// and bytes that are no UTF-8 escaped, so that the log shows what the text holds and no more than a line of it.
+std::string Quoted(std::string_view text);
+
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces: n separators give n + 1 pieces.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -5,7 +5,7 @@
 namespace engine {
 
 Object& Resolver::Resolve(std::string_view path) const {
-    throw DataError(Format("the path \"{0}\" has no meaning here", path));
+    throw DataError(Format("the path {0} has no meaning here", Quoted(path)));
 }
 
 Object& Resolver::ReadInlineAsset(const Value& record, const ClassInfo&) const {

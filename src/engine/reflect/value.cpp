@@ -99,7 +99,7 @@ const Value* Value::Find(std::string_view name) const {
 const Value& Value::At(std::string_view name) const {
     if (!IsRecord()) ThrowExpected("a record");
     const Value* value = Find(name);
-    if (!value) throw DataError(Format("\"{0}\" is missing", name));
+    if (!value) throw DataError(Format("{0} is missing", Quoted(name)));
     return *value;
 }
 

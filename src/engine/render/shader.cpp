@@ -40,7 +40,7 @@ ENGINE_DESCRIBE(Shader)
 
 Ref<Shader> Shader::Find(std::string_view name) {
     const std::string file = FileOf(name);
-    if (!Content::Exists(file)) throw ContentError(file + ".glsl", Format("there is no shader \"{0}\"", name));
+    if (!Content::Exists(file)) throw ContentError(file + ".glsl", Format("there is no shader {0}", Quoted(name)));
     return Content::Load<Shader>(file);
 }
 

@@ -23,7 +23,7 @@ bool Component::IsBeingDestroyed() const {
 
 RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {
     if (IsOnActiveObject()) return GetSystem<RoutineScheduler>().Start(*this, name, std::move(routine));
-    if (!_isDying) Log::Error(Format("The routine \"{0}\" cannot start on an inactive object.", name), this);
+    if (!_isDying) Log::Error(Format("The routine {0} cannot start on an inactive object.", Quoted(name)), this);
     return {};
 }
 

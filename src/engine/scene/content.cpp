@@ -54,14 +54,14 @@ Object& PathResolver::ResolveObject(std::string_view path) const {
     const bool isAbsolute = path.starts_with('/');
     const std::vector<std::string> steps = Split(path, '/');
     if (!isAbsolute && steps[0] != "." && steps[0] != "..") {
-        throw DataError(Format("\"{0}\" is not a path: one begins with /, ., # or @", path));
+        throw DataError(Format("{0} is not a path: one begins with /, ., # or @", Quoted(path)));
     }
     SceneObject* object = isAbsolute ? FindTop(steps[1]) : _holder;
     for (size_t i = isAbsolute ? 2 : 0; object && i < steps.size(); ++i) {
         const bool stepsToOtherTop = steps[i] == ".." && !object->GetTransform().Parent() && i + 1 < steps.size();
         object = stepsToOtherTop ? FindTop(steps[++i]) : Follow(*object, steps[i]);
     }
-    if (!object) throw DataError(Format("there is no object at \"{0}\"", path));
+    if (!object) throw DataError(Format("there is no object at {0}", Quoted(path)));
     return *object;
 }
 

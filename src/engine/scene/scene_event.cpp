@@ -29,7 +29,7 @@ Object& HolderOfMember(Object& target, std::string_view name) {
     for (Component* component : object->Components()) {
         if (component->GetClass().FindMember(name)) return *component;
     }
-    throw DataError(Format("nothing on {0} has a member \"{1}\"", target.Path(), name));
+    throw DataError(Format("nothing on {0} has a member {1}", target.Path(), Quoted(name)));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ struct Wiring::Call {
 void Wiring::Call::Read(const Value& record, const Type* eventArgument, const Resolver& resolver) {
     for (const auto& [key, value] : record.AsRecord()) {
         const bool isKnown = key == "target" || key == "call" || key == "set" || key == "args";
-        if (!isKnown) throw DataError(Format("a wired call has no \"{0}\"", key));
+        if (!isKnown) throw DataError(Format("a wired call has no {0}", Quoted(key)));
     }
     const Value* written = record.Find("set");
     if (written && record.Find("call")) throw DataError("a wired call has either \"call\" or \"set\"");

@@ -6,6 +6,7 @@ namespace vantric {
 namespace {
 
 using engine::Format;
+using engine::Quoted;
 using engine::Vector2;
 using engine::Vector2Int;
 
@@ -182,12 +183,13 @@ std::string ShapeRecognizeTextureController::Summary(const std::vector<float>& m
     std::string text;
     if (!measures.empty()) {
         const ShapeRecognizeDataSO& winner = *DataSOList[best];
-        text = Format("Best measure: {0} shape=\"{1}\" file=\"{2}\"\n", bestMeasure, winner.Name, FileOf(winner));
+        text =
+            Format("Best measure: {0} shape={1} file={2}\n", bestMeasure, Quoted(winner.Name), Quoted(FileOf(winner)));
     }
     text += "All measures:";
     for (size_t i = 0; i < measures.size(); ++i) {
-        text += Format("\n[{0}] shape=\"{1}\" file = {2}\" measure={3}", i, DataSOList[i]->Name, FileOf(*DataSOList[i]),
-                       engine::ToFixed(measures[i], 4));
+        text += Format("\n[{0}] shape={1} file = {2} measure={3}", i, Quoted(DataSOList[i]->Name),
+                       Quoted(FileOf(*DataSOList[i])), engine::ToFixed(measures[i], 4));
     }
     return text;
 }

@@ -52,11 +52,11 @@ const RotaBossTaskMainController::TaskList* RotaBossTaskMainController::FindTask
     const std::map<std::string, TaskList>& tasks, const std::string& category) const {
     const auto found = tasks.find(category);
     if (found == tasks.end()) {
-        engine::Log::Error("Error - no task with category \"" + category + "\"", this);
+        engine::Log::Error("Error - no task with category " + engine::Quoted(category), this);
         return nullptr;
     }
     if (found->second.empty()) {
-        engine::Log::Error("Error - no more task slots for category \"" + category + "\"", this);
+        engine::Log::Error("Error - no more task slots for category " + engine::Quoted(category), this);
         return nullptr;
     }
     return &found->second;

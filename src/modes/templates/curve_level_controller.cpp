@@ -31,7 +31,7 @@ float GenericCurveLevelController::TrackFractionFor(float laneFraction) const {
 
 void GenericCurveLevelController::WhenPieceUnknown(const std::string& id) const {
     if (!DebugLogInvalidCharacters || _ignoredCharactersSet.contains(id)) return;
-    engine::Log::Warning("Invalid ID \"" + id + "\"");
+    engine::Log::Warning("Invalid ID " + engine::Quoted(id));
 }
 
 void GenericCurveLevelController::IndexLists() {

@@ -50,7 +50,8 @@ void GenericGridLevelController::BuildGridCell(const PieceTable& pieces, const s
 void GenericGridLevelController::EnterElement(engine::SceneObject& instance, Vector2Int cell) {
     const auto element = instance.GetComponent<GridElementBase>();
     if (!element) {
-        return engine::Log::Warning("Grid element \"" + instance.Name() + "\" has no GridElementBase component");
+        return engine::Log::Warning("Grid element " + engine::Quoted(instance.Name()) +
+                                    " has no GridElementBase component");
     }
     element->ElementCordinate = cell;
     if (element->IsMultipleBlockElement) return element->SetupMultipleBlockElement(Grid);

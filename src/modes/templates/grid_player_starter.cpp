@@ -7,7 +7,9 @@ ENGINE_DESCRIBE(GridPlayerStarter, Player, StartTypeID, Setup, Stop, Unsetup)
 void GridPlayerStarter::Setup() {
     const auto level = engine::FindFirst<GenericGridLevelController>();
     const auto starts = level->FindAllTilesOfType(StartTypeID);
-    if (starts.empty()) return engine::Log::Error("The level has no element of type \"" + StartTypeID + "\".", this);
+    if (starts.empty()) {
+        return engine::Log::Error("The level has no element of type " + engine::Quoted(StartTypeID) + ".", this);
+    }
     const auto start = starts.front();
     Player->GetTransform().SetLocalPosition(start->MyTransform->LocalPosition());
     Player->Setup(start->ElementCordinate);

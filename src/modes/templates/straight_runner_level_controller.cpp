@@ -44,7 +44,7 @@ void GenericStraightRunnerLevelController::CheckIDLevelData(Ref<LevelDataSO_Gene
     std::vector<std::string> missing;
     for (const LaneData& lane : asset->LevelDataSerializable->Data) {
         for (const std::string& id : lane.IDList) {
-            if (IsMissing(pieces, id)) missing.push_back('"' + id + '"');
+            if (IsMissing(pieces, id)) missing.push_back(engine::Quoted(id));
         }
     }
     if (missing.empty()) {
@@ -74,7 +74,7 @@ Ref<SceneObject> GenericStraightRunnerLevelController::BuildCell(const PieceTabl
 
 void GenericStraightRunnerLevelController::WarnIfMissing(const PieceTable& pieces, const std::string& id) const {
     if (UseCheckIDSettings && IsMissing(pieces, id)) {
-        engine::Log::Warning("Level Controller - ID \"" + id + "\" not found in data list");
+        engine::Log::Warning("Level Controller - ID " + engine::Quoted(id) + " not found in data list");
     }
 }
 
@@ -97,7 +97,7 @@ std::optional<std::vector<float>> GenericStraightRunnerLevelController::ReadHeig
     for (const std::string& cell : line.IDList) {
         const auto units = engine::TryParseInt(cell);
         if (!units) {
-            engine::Log::Error("The height \"" + cell + "\" is not a whole number.", this);
+            engine::Log::Error("The height " + engine::Quoted(cell) + " is not a whole number.", this);
             return std::nullopt;
         }
         heights.push_back(static_cast<float>(*units) * HeightPerQuant);

@@ -8,7 +8,7 @@ namespace vantric {
 namespace {
 
 std::string UnknownColor(const std::string& id) {
-    return "No colour has the ID \"" + id + "\".";
+    return "No colour has the ID " + engine::Quoted(id) + ".";
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void TrackLevelBuilder::BuildCell(const std::string& cell, float laneFraction, f
     const auto parts = UseColors ? engine::Split(cell, '_') : std::vector{cell, std::string()};
     const LevelPiece* piece = _idToTemplate.Find(parts.front());
     if (!piece) return WhenPieceUnknown(parts.front());
-    if (parts.size() < 2) return engine::Log::Error("The cell \"" + cell + "\" names no colour.", this);
+    if (parts.size() < 2) return engine::Log::Error("The cell " + engine::Quoted(cell) + " names no colour.", this);
     if (!piece->Template) return;
 
     engine::Vector3 normal;

@@ -33,7 +33,7 @@ engine::Ref<PublisherSceneDataSO> PublisherSceneDataManagerSO::GetPublisherScene
     for (const auto publisher : PublisherSceneDataSOList) {
         if (publisher->PublisherID == id) return publisher;
     }
-    engine::Log::Error("PublisherSceneDataSO with id \"" + id + "\" not found");
+    engine::Log::Error("PublisherSceneDataSO with id " + engine::Quoted(id) + " not found");
     return {};
 }
 

@@ -26,8 +26,8 @@ int VantricPlinketCohortManager::IndexOfCohortName() const {
     if (CohortName.empty()) return 0;
     const auto found = std::ranges::find(SpecialCohortNames, CohortName);
     if (found != SpecialCohortNames.end()) return static_cast<int>(found - SpecialCohortNames.begin());
-    engine::Log::Error("VTC - VantricCohortManager - Invalid Cohort Name \"" + CohortName +
-                       "\", setting cohort index to 0");
+    engine::Log::Error("VTC - VantricCohortManager - Invalid Cohort Name " + engine::Quoted(CohortName) +
+                       ", setting cohort index to 0");
     return 0;
 }
 

@@ -33,14 +33,15 @@ void LogVideoResult(const std::string& code) {
 }
 
 void LogResource(const std::string& text) {
-    LogInBoth("url地址：", "URL address:：", text);
+    LogInBoth("url地址：", "URL address:：", engine::Quoted(text));
 }
 
 void LogArchive(const std::string& text) {
-    LogInBoth("游戏数据", "Game data", text);
+    LogInBoth("游戏数据", "Game data", engine::Quoted(text));
     try {
         const engine::Value archive = engine::ParseJson(text).At("gameArchive");
-        LogInBoth("存档数据", "archived data", archive.IsText() ? archive.AsText() : engine::ToJson(archive));
+        LogInBoth("存档数据", "archived data",
+                  engine::Quoted(archive.IsText() ? archive.AsText() : engine::ToJson(archive)));
     } catch (const engine::DataError& error) {
         Log::Error(engine::Format("存档回复无法读取：{0}", error.what()));
         Log::Error(engine::Format("The archive reply cannot be read: {0}", error.what()));

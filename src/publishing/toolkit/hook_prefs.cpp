@@ -98,7 +98,8 @@ std::optional<float> HookPrefs::ReadNumber() const {
     if (!text) return std::nullopt;
     const std::optional<float> number = engine::TryParseFloat(*text);
     if (number && std::isfinite(*number)) return number;
-    engine::Log::Error(engine::Format("The value stored under \"{0}\" is not a number", storedKeyName), this);
+    engine::Log::Error(engine::Format("The value stored under {0} is not a number", engine::Quoted(storedKeyName)),
+                       this);
     return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ void DeveloperOptionsFeatureBridgeControllerBase::WhenDisabled() {
 
 void DeveloperOptionsFeatureBridgeControllerTest::OnFeatureChanged(const std::string& propertyID,
                                                                    const DevOpsProperty&) {
-    engine::Log::Info(engine::Format("On property ID changed \"{0}\"", propertyID), this);
+    engine::Log::Info(engine::Format("On property ID changed {0}", engine::Quoted(propertyID)), this);
 }
 
 void DeveloperOptionsFeatureValueRestoreBridge::WhenEnabled() {

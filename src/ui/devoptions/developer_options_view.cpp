@@ -31,7 +31,8 @@ void DeveloperOptionsView::CreateData() {
     const auto features = _controller->Data->FeatureList;
     for (const auto feature : features) {
         if (_pages.contains(feature->ID)) {
-            engine::Log::Error(engine::Format("A second feature \"{0}\" is left out of the menu.", feature->ID), this);
+            engine::Log::Error(
+                engine::Format("A second feature {0} is left out of the menu.", engine::Quoted(feature->ID)), this);
             continue;
         }
         CreateTab(*feature);

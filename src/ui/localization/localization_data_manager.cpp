@@ -7,6 +7,7 @@ namespace {
 
 using engine::Format;
 using engine::Log;
+using engine::Quoted;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -89,7 +90,7 @@ int LocalizationDataManager::GetLanguageIndexByLanguageID() const {
 int LocalizationDataManager::GetIndexForLanguageID(std::string_view languageID) const {
     const auto found = _languageIDToDataIndex.find(languageID);
     if (found != _languageIDToDataIndex.end()) return found->second;
-    Log::Error(Format("Error - LocalizationDataManager - unknown language id \"{0}\"", languageID));
+    Log::Error(Format("Error - LocalizationDataManager - unknown language id {0}", Quoted(languageID)));
     return 0;
 }
 
@@ -130,8 +131,8 @@ engine::Ref<engine::Sprite> LocalizationDataManager::GetSpriteForIndex(std::stri
     const auto found = _languageSpriteDataKeyToIndex.find(key);
     if (found != _languageSpriteDataKeyToIndex.end())
         return LanguageSpriteData.at(found->second)->GetSprite(languageID);
-    Log::Error(
-        Format("No sprite found for key \"{0}\" and language id \"{1}\", returning default sprite", key, languageID));
+    Log::Error(Format("No sprite found for key {0} and language id {1}, returning default sprite", Quoted(key),
+                      Quoted(languageID)));
     return DefaultLocalizationSprite;
 }
 
@@ -140,7 +141,7 @@ Translations LocalizationDataManager::LoadLanguage(int languageIndex) {
     const std::string folder = ResourcesFolderPrefix + GetLanguageDataForIndex(languageIndex).RootFolderLocation;
     const auto files = LoadTextFiles(folder);
     if (files.empty()) {
-        Report(Format("No text files found for language index={0} at location=\"{1}\"", languageIndex, folder));
+        Report(Format("No text files found for language index={0} at location={1}", languageIndex, Quoted(folder)));
     }
     Translations translations;
     for (const auto file : files) {
@@ -173,8 +174,8 @@ void LocalizationDataManager::ReadLine(const Line& line, Translations& translati
     if (pieces.size() == 2) {
         AddEntry(line, engine::Trim(pieces[0]), engine::Trim(pieces[1]), translations);
     } else if (LogInvalidDelimiterLine) {
-        Report(Format("Invalid {0}\nwrong amount of delimited (by \"{1}\"content = {2}", line.Citation(), delimiter,
-                      pieces.size()));
+        Report(Format("Invalid {0}\nwrong amount of delimited (by {1}) content = {2}", line.Citation(),
+                      Quoted(delimiter), pieces.size()));
     }
 }
 
@@ -183,8 +184,8 @@ void LocalizationDataManager::AddEntry(const Line& line, std::string_view key, s
     const std::string text = engine::ReplaceAll(value, NewlineToken, "\n");
     const auto [entry, isNew] = translations.emplace(key, text == KeyToken ? key : std::string_view(text));
     if (isNew || !LogDuplicateKeys) return;
-    Report(Format("Warning {0}\nKey = \"{1}\" already present with value = \"{2}\" new value = \"{3}\"",
-                  line.Citation(), key, entry->second, value));
+    Report(Format("Warning {0}\nKey = {1} already present with value = {2} new value = {3}", line.Citation(),
+                  Quoted(key), Quoted(entry->second), Quoted(value)));
 }
 
 void LocalizationDataManager::Report(std::string problem) {
@@ -193,7 +194,7 @@ void LocalizationDataManager::Report(std::string problem) {
 }
 
 std::string LocalizationDataManager::Line::Citation() const {
-    return Format("line in file {0}\" line {1} \"{2}\"", File, Number, Text);
+    return Format("line in file {0} line {1} {2}", Quoted(File), Number, Quoted(Text));
 }
 
 }  // namespace vantric

@@ -7,6 +7,7 @@ namespace vantric {
 
 using engine::Format;
 using engine::Log;
+using engine::Quoted;
 
 ENGINE_DESCRIBE(LocalizationRuntimeManager, Instance, HasRawInstance, LocalizationDataManager, LanguageCount,
                 CurrentLanugageIndex, ENGINE_OVERLOAD(SetLanguage, int), ENGINE_OVERLOAD(SetLanguage, std::string),
@@ -60,7 +61,7 @@ void LocalizationRuntimeManager::LoadLanguage() {
     std::string languageID;
     if (!SaveLoadManager::Load(SaveLoadManager::LANGUAGE_KEY, languageID)) return SetLanguage(0);
     _loadedLanguageIndex = LocalizationDataManager->GetIndexForLanguageID(languageID);
-    Log::Info(Format("Localization: Loaded language id \"{0}\"", languageID));
+    Log::Info(Format("Localization: Loaded language id {0}", Quoted(languageID)));
     if (!IsLanguage(_loadedLanguageIndex)) {
         Log::Error(Format("Loaded invalid language index = {0}, resetting to 0", _loadedLanguageIndex), this);
         _loadedLanguageIndex = 0;
@@ -106,7 +107,7 @@ std::string LocalizationRuntimeManager::GetCurrentLanguageValueForKey(
     try {
         return engine::FormatTexts(*translation, parameters);
     } catch (const engine::DataError& error) {
-        Log::Error(Format("The value for key \"{0}\" cannot be filled in: {1}", key, error.what()), source.Get());
+        Log::Error(Format("The value for key {0} cannot be filled in: {1}", Quoted(key), error.what()), source.Get());
         return *translation;
     }
 }
@@ -122,7 +123,7 @@ const std::string* LocalizationRuntimeManager::FindTranslation(std::string_view 
     } else if (const auto found = Data.at(index).find(key); found != Data[index].end()) {
         return &found->second;
     } else {
-        problem = Format("Value not found for language index {0} and key \"{1}\"", index, key);
+        problem = Format("Value not found for language index {0} and key {1}", index, Quoted(key));
     }
     Log::Error(problem + ", returning key, click for source", source);
     return nullptr;

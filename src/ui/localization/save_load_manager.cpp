@@ -8,7 +8,7 @@ namespace vantric {
 bool SaveLoadManager::Load(std::string_view key, std::string& value) {
     value = engine::Store::GetText(key);
     if (!engine::Store::Has(key)) {
-        engine::Log::Error(engine::Format("SaveLoadManager - no value for key \"{0}\"", key));
+        engine::Log::Error(engine::Format("SaveLoadManager - no value for key {0}", engine::Quoted(key)));
         return false;
     }
     engine::Log::Warning(engine::Format("SaveLoadManager - loaded key-value pair [{0}]->[{1}]", key, value));

@@ -14,7 +14,8 @@ void VtcTweenController::PrepareTween() {
 
 void VtcTweenController::WhenCreated() {
     if (!MyTweenAnimation) {
-        engine::Log::Error("No MyTweenAnimation assigned on this object \"" + GetSceneObject().Name() + "\"", this);
+        engine::Log::Error("No MyTweenAnimation assigned on this object " + engine::Quoted(GetSceneObject().Name()),
+                           this);
         return;
     }
     MyTweenAnimation->OnRewind.AddListener(this, &VtcTweenController::OnRewind);

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include "engine/canvas/internal/glyph_atlas.h"
+#include "engine/canvas/internal/text_layout.h"
 #include "engine/render/drawing.h"
 #include "support/canvas_test.h"
 
@@ -83,6 +84,34 @@ TEST_F(CanvasText, CharactersCanBeDrawnInShapesOfTheirOwnUntilTheTextChanges) {
 
     Label->SetText("I  I");
     EXPECT_FALSE(litAt(away));
+}
+
+// Ten million characters, outlined, once handed the renderer more vertices than a buffer of the driver takes.
+TEST_F(CanvasText, AnyLengthOfTextIsDrawnCutAndTheCutIsLoggedOnce) {
+    Label->ShrinkToFit = true;
+    Label->OutlineWidth = 4;
+    Label->SetText(std::string(10'000'000, 'w'));
+    Drawing::Capture();
+    EXPECT_GT(Drawing::Statistics().Triangles, 0);
+    EXPECT_LT(Drawing::Statistics().Triangles, 1'000'000);
+    RectTransformOf(*Label).SetSizeDelta({200, 50});
+    Drawing::Capture();
+    EXPECT_EQ(Logged("(10000000 bytes) is shown only up to its first"), 1);
+}
+
+TEST_F(CanvasText, OnlyATextWithCharactersPastTheLimitIsCut) {
+    const std::string full(MostCharactersLaidOut, 'w');
+    const std::pair<std::string, bool> cases[] = {{full + "</color>", false},
+                                                  {"<color=red>" + full + "</color>", false},
+                                                  {full + "w", true},
+                                                  {full + "<b>", true}};
+    int cuts = 0;
+    for (const auto& [text, isCut] : cases) {
+        Label->SetText(text);
+        EXPECT_EQ(Label->CharacterCount(), static_cast<int>(MostCharactersLaidOut));
+        cuts += isCut ? 1 : 0;
+        EXPECT_EQ(Logged("is shown only up to its first"), cuts) << text.substr(text.size() - 10);
+    }
 }
 
 }  // namespace

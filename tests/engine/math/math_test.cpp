@@ -65,5 +65,25 @@ TEST(Texts, NumbersAndFormatsAreExact) {
     EXPECT_EQ(ToJson(ParseJson(json)), json);
 }
 
+// Messages once showed outside text raw: a cell's carriage return was invisible, and a value of ten million bytes
+// filled the log.
+TEST(Texts, AQuotationShowsWhatTheTextHoldsInOneShortLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0\r", R"("0\r")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {std::string("\t\n\0\x1B\x7F", 5), R"("\t\n\0\x1b\x7f")"},
+        {"\x85", R"("\x85")"},
+        {"a\xE4\xB8", R"("a\xe4\xb8")"},
+        {"\xED\xA0\x80", R"("\xed\xa0\x80")"},
+        {"\xC2\x85 \u202E \uFEFF", R"("\u0085 \u202e \ufeff")"},
+        {"你好，怪兽", R"("你好，怪兽")"},
+        {std::string(10'000'000, 'w'), '"' + std::string(80, 'w') + "…\" (10000000 bytes)"}};
+    for (const auto& [text, quotation] : cases) EXPECT_EQ(Quoted(text), quotation) << quotation;
+
+    std::string chinese;
+    for (int i = 0; i < 100; ++i) chinese += "吃";
+    EXPECT_EQ(Quoted(chinese), '"' + chinese.substr(0, 80 * 3) + "…\" (300 bytes)");
+}
+
 }  // namespace
 }  // namespace test

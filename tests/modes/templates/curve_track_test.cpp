@@ -79,6 +79,13 @@ TEST_F(CurveTrack, AFaultyColourIsLoggedAndTheRestIsBuilt) {
     EXPECT_EQ(Told(1), "colour 0, p 1 0");
 }
 
+// A cell that ended in a carriage return once logged as "0", the carriage return unseen.
+TEST_F(CurveTrack, AFaultyCellIsQuotedWithItsHiddenBytesShown) {
+    LoadLevels({Text(R"(p_\u0085,p_0\r)")});
+    EXPECT_EQ(Logged(R"(No colour has the ID "\u0085".)"), 1);
+    EXPECT_EQ(Logged(R"(No colour has the ID "0\r".)"), 1);
+}
+
 TEST_F(CurveTrack, WithoutColoursTheWholeCellIsTheID) {
     LoadLevels({Text("p_0,p")}, R"(, "UseColors": false, "ColorDataList": [{"ID": ""}])");
     EXPECT_THAT(Places(), ElementsAre(IsAt(0, 80)));

@@ -20,7 +20,7 @@ TEST_F(SdkTestPanels, AnArchiveComesBackAsSavedAndABadReplyIsAnError) {
     }
     Step();
     EXPECT_EQ(Logged("archived data"), 2);
-    EXPECT_EQ(Logged("archived data存档的游戏数据/Game data to be archived"), 1);
+    EXPECT_EQ(Logged("archived data\"存档的游戏数据/Game data to be archived\""), 1);
 
     for (const char* reply : {"", "[1]", R"({"other": 1})"}) {
         vantric::IChannelActivity::PostResult(vantric::FromAndroid::GameArchive, reply);

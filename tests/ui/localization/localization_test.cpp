@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/device/store.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 #include "ui/localization/localization_runtime_manager.h"
@@ -9,7 +17,38 @@ namespace {
 
 using namespace vantric;
 using engine::Ref;
+using testing::Contains;
 using testing::Pair;
+
+/// Leaves the process room for one more open file while it lives: a walk can open a folder, but no folder inside it.
+/// Root reads every folder whatever its permissions, but no process opens more files than its limit.
+class RoomForOneMoreFile {
+public:
+    RoomForOneMoreFile() {
+        getrlimit(RLIMIT_NOFILE, &_limit);
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            highest = std::max(highest, std::stoi(entry.path().filename()));
+        }
+        // A new file takes the lowest free number, so the gaps below the highest are filled first.
+        for (int file = open("/dev/null", O_RDONLY); file <= highest; file = open("/dev/null", O_RDONLY)) {
+            _fillers.push_back(file);
+        }
+        close(highest + 1);
+        const rlimit tight{static_cast<rlim_t>(highest + 2), _limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    RoomForOneMoreFile(const RoomForOneMoreFile&) = delete;
+    RoomForOneMoreFile& operator=(const RoomForOneMoreFile&) = delete;
+    ~RoomForOneMoreFile() {
+        setrlimit(RLIMIT_NOFILE, &_limit);
+        for (const int file : _fillers) close(file);
+    }
+
+private:
+    rlimit _limit{};
+    std::vector<int> _fillers;
+};
 
 /// Three languages. English and Chinese have texts and a font each; only English has the picture "flag".
 class LocalizationTest : public SceneTest {
@@ -73,16 +112,52 @@ TEST_F(LocalizationTest, ReadsEveryFormOfLineWithEitherLineEndingAndAByteOrderMa
 TEST_F(LocalizationTest, ReportsFaultyLinesByNumberAndKeepsTheValueOfTheFirstFile) {
     WriteContent("words/pt/zebra.txt", "k;;late");
     EXPECT_THAT(Parse("\r\n  # note\r\nk;;\r\nk;;a;;b\r\nk;;early"), ElementsAre(Pair("k", "early")));
-    EXPECT_EQ(Logged("Invalid line in file all\" line 2 \"  # note\"\nnot a comment (#) nor a delimited line (;;)"), 1);
-    EXPECT_EQ(Logged("line 3 \"k;;\"\nwrong amount of delimited (by \";;\"content = 1"), 1);
+    EXPECT_EQ(Logged("Invalid line in file \"all\" line 2 \"  # note\"\nnot a comment (#) nor a delimited line (;;)"),
+              1);
+    EXPECT_EQ(Logged("line 3 \"k;;\"\nwrong amount of delimited (by \";;\") content = 1"), 1);
     EXPECT_EQ(Logged("content = 3"), 1);
-    EXPECT_EQ(Logged("Warning line in file zebra\" line 1 \"k;;late\"\n"
+    EXPECT_EQ(Logged("Warning line in file \"zebra\" line 1 \"k;;late\"\n"
                      "Key = \"k\" already present with value = \"early\" new value = \"late\""),
               1);
 
     Data()->ResourcesFolderPrefix = "nowhere/";
     EXPECT_THAT(Data()->LoadLanguage(0), IsEmpty());
     EXPECT_EQ(Logged("No text files found for language index=0 at location=\"nowhere/en\""), 1);
+}
+
+// A folder that could not be opened once ended the walk with an exception, and the language had no texts at all.
+TEST_F(LocalizationTest, WhatCannotBeReadIsSkippedWithAWarningThatNamesItAndTheRestIsRead) {
+    WriteContent("words/pt/later/more.txt", "more;;Mais");
+    WriteContent("words/pt/zebra.txt", "last;;Fim");
+    const std::filesystem::path folder = Folder().Path() / "content/words/pt";
+    std::filesystem::create_symlink("nowhere.txt", folder / "gone.txt");
+    ASSERT_EQ(mkfifo((folder / "pipe.txt").c_str(), 0644), 0);
+
+    // Read in full first, which also readies the sanitizers' checks: under the limit they could not open a file.
+    const Ref<LocalizationDataManager> data = Data();
+    EXPECT_THAT(data->LoadLanguage(2), Contains(Pair("more", "Mais")));
+    Translations translations;
+    {
+        const RoomForOneMoreFile room;
+        translations = data->LoadLanguage(2);
+    }
+    EXPECT_THAT(translations, ElementsAre(Pair("last", "Fim"), Pair("play", "Jogar")));
+    EXPECT_EQ(Logged("\"words/pt/later\" is skipped"), 1);
+    for (const std::string skipped : {"gone.txt", "pipe.txt"}) {
+        EXPECT_EQ(Logged("\"words/pt/" + skipped + "\" is skipped"), 2) << skipped;
+    }
+}
+
+// A repeated key once logged both of its values whole, and a value of ten million bytes filled the log twice.
+TEST_F(LocalizationTest, AFaultyLineIsQuotedShortWithItsHiddenBytesShown) {
+    const std::string huge(10'000'000, 'v');
+    Parse("k;;" + huge + "\nk;;la\x01te\xFF\nbad\x85");
+    const std::string cut = "\"" + std::string(80, 'v') + "…\" (";
+    EXPECT_EQ(Logged("line 2 \"k;;la\\x01te\\xff\"\nKey = \"k\" already present with value = " + cut +
+                     "10000000 bytes) new value = \"la\\x01te\\xff\""),
+              1);
+    EXPECT_EQ(Logged("line 3 \"bad\\x85\"\nnot a comment"), 1);
+    EXPECT_EQ(Logged(huge), 0);
 }
 
 TEST_F(LocalizationTest, SurvivesFilesOfNoise) {
@@ -221,6 +296,22 @@ TEST_F(LocalizationTest, TheOtherBindersTakeFontsPiecesAndPictures) {
     EXPECT_EQ(flag->Image->Sprite, Data()->LanguageSpriteData[0]->GetSprite("zh"));
     key->SetRawValueExplicit("F1");
     EXPECT_EQ(key->Text->Font, Font("plain"));
+}
+
+using LanguagePage = SceneTest;
+
+// A translated value of ten million characters once crashed the graphics driver at the gallery's first picture.
+TEST_F(LanguagePage, AHugeTranslatedValueIsShownCut) {
+    const std::string file = "interface-gallery/languages/en/gallery.txt";
+    std::ifstream english(ContentFolder() / file, std::ios::binary);
+    const std::string lines{std::istreambuf_iterator<char>(english), {}};
+    WriteContent(file, "greeting;;" + std::string(10'000'000, 'w') + "\n" + lines);
+    engine::Scenes::Load("interface-gallery");
+    Step();
+    const std::unique_ptr<engine::Texture> picture = engine::Drawing::Capture();
+    EXPECT_LT(engine::Drawing::Statistics().Triangles, 1'000'000);
+    EXPECT_EQ(Logged("(10000000 bytes) is shown only up to its first"), 1);
+    Logged("already present");
 }
 
 }  // namespace

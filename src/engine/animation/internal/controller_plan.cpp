@@ -13,7 +13,7 @@ std::optional<size_t> IndexOfNamed(const std::vector<Item>& items, std::string_v
 
 size_t RequireState(const ControllerPlan::Layer& layer, std::string_view name) {
     const auto index = layer.FindState(name);
-    if (!index) throw DataError(Format("there is no state \"{0}\"", name));
+    if (!index) throw DataError(Format("there is no state {0}", Quoted(name)));
     return *index;
 }
 
@@ -38,7 +38,7 @@ ControllerPlan::Layer ControllerPlan::PlanLayer(const AnimatorLayer& data) {
     if (data.States.empty()) throw DataError("a layer needs a state");
     Layer layer{Clamp01(data.Weight), data.Additive, {}};
     for (const AnimatorState& state : data.States) {
-        if (layer.FindState(state.Name)) throw DataError(Format("there are two states \"{0}\"", state.Name));
+        if (layer.FindState(state.Name)) throw DataError(Format("there are two states {0}", Quoted(state.Name)));
         layer.States.push_back(PlanState(state));
     }
     for (const AnimatorTransition& transition : data.Transitions) AddTransition(layer, transition);
@@ -109,13 +109,13 @@ ControllerPlan::Condition ControllerPlan::ParseCondition(std::string_view text) 
     const bool isEqual = sign == "==" || sign == "<=" || sign == ">=";
     const bool isGreater = sign == ">" || sign == ">=" || sign == "!=";
     const std::optional<float> operand = TryParseFloat(text.substr(signEnd + 1));
-    if (!operand || !(isLess || isEqual || isGreater)) throw DataError(Format("\"{0}\" is no condition", text));
+    if (!operand || !(isLess || isEqual || isGreater)) throw DataError(Format("{0} is no condition", Quoted(text)));
     return {RequireParameter(Trim(text.substr(0, signStart))), *operand, isLess, isEqual, isGreater};
 }
 
 size_t ControllerPlan::RequireParameter(std::string_view name) const {
     const auto index = FindParameter(name);
-    if (!index) throw DataError(Format("there is no parameter \"{0}\"", name));
+    if (!index) throw DataError(Format("there is no parameter {0}", Quoted(name)));
     return *index;
 }
 

@@ -79,7 +79,7 @@ void ControllerPlayer::Deliver(const AnimationNotice& notice) {
 void ControllerPlayer::WarnOfMissing(std::string_view what, std::string_view name) {
     if (std::ranges::find(_missingNames, name) != _missingNames.end()) return;
     _missingNames.emplace_back(name);
-    Log::Warning(Format("The animator has no {0} \"{1}\"", what, name), _owner.Get());
+    Log::Warning(Format("The animator has no {0} {1}", what, Quoted(name)), _owner.Get());
 }
 
 }  // namespace engine

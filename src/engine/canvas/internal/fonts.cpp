@@ -27,7 +27,7 @@ fs::path FindFontFile(const std::string& file) {
          fs::recursive_directory_iterator(FontFolder, fs::directory_options::skip_permission_denied, error)) {
         if (entry.path().filename() == file) return entry.path();
     }
-    throw DataError(Format("the font file \"{0}\" is not under {1}", file, FontFolder));
+    throw DataError(Format("the font file {0} is not under {1}", Quoted(file), FontFolder));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ fs::path FindFontFile(const std::string& file) {
 FontFace::FontFace(FT_Library library, const std::string& file, bool isThickened) : _isThickened(isThickened) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, FindFontFile(file).c_str(), 0, &face) == 0) _face.reset(face, FT_Done_Face);
-    if (!_face || !FT_IS_SCALABLE(face)) throw DataError(Format("the file \"{0}\" holds no scalable font", file));
+    if (!_face || !FT_IS_SCALABLE(face)) throw DataError(Format("the file {0} holds no scalable font", Quoted(file)));
 }
 
 const Glyph& FontFace::GlyphOf(char32_t character) {

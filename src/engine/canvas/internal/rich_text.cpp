@@ -1,7 +1,5 @@
 #include "engine/canvas/internal/rich_text.h"
 
-#include <bit>
-
 #include "engine/reflect/text.h"
 
 namespace engine {
@@ -10,26 +8,6 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 constexpr size_t LongestTag = 32;
 constexpr float LargestSize = 10'000;
-
-/// Removes the first character from a text that is not empty.
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    const size_t length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4 || length - 1 > text.size()) return Replacement;
-
-    char32_t code = lead & (0x7F >> length);
-    for (const char byte : text.substr(0, length - 1)) {
-        if ((byte & 0xC0) != 0x80) return Replacement;
-        code = code << 6 | (byte & 0x3F);
-    }
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < smallestOfLength[length] || code > 0x10FFFF || isSurrogate) return Replacement;
-    text.remove_prefix(length - 1);
-    return code;
-}
 
 /// "24", "150%", "+4" or "-4".
 std::optional<float> ReadSize(std::string_view text, float fontSize) {
@@ -93,12 +71,17 @@ private:
 
 }  // namespace
 
-void ReadStyledText(std::string_view text, float fontSize, bool readsTags, std::vector<StyledCharacter>& characters) {
+bool ReadStyledText(std::string_view text, float fontSize, bool readsTags, size_t mostCharacters,
+                    std::vector<StyledCharacter>& characters) {
     characters.clear();
     OpenTags tags(fontSize);
-    while (!text.empty()) {
-        if (!readsTags || !tags.TakeTag(text)) characters.push_back(tags.Style(TakeCharacter(text)));
+    while (!text.empty() && characters.size() < mostCharacters) {
+        if (readsTags && tags.TakeTag(text)) continue;
+        characters.push_back(tags.Style(TakeCharacter(text).value_or(Replacement)));
     }
+    // Tags that close the text after its last kept character cut nothing.
+    while (readsTags && tags.TakeTag(text)) continue;
+    return text.empty();
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct StyledCharacter {
 };
 
 /// Decodes UTF-8, where each invalid byte becomes a replacement character. What only resembles a tag stays text.
-void ReadStyledText(std::string_view text, float fontSize, bool readsTags, std::vector<StyledCharacter>& characters);
+/// Stops after `mostCharacters`, and answers whether it read the whole text.
+bool ReadStyledText(std::string_view text, float fontSize, bool readsTags, size_t mostCharacters,
+                    std::vector<StyledCharacter>& characters);
 
 }  // namespace engine

@@ -29,16 +29,18 @@ bool MayEndLine(char32_t code) {
 
 }  // namespace
 
-void TextLayout::Update(const std::string& text, const TextSettings& settings) {
-    if (text == _text && settings == _settings) return;
+bool TextLayout::Update(const std::string& text, const TextSettings& settings) {
+    const bool isNewText = text != _text;
+    if (!isNewText && settings == _settings) return false;
     _text = text;
     _settings = settings;
     ++_version;
     _placed.clear();
-    ReadStyledText(text, settings.FontSize, settings.ReadsTags, _characters);
+    const bool isCut = !ReadStyledText(text, settings.FontSize, settings.ReadsTags, MostCharactersLaidOut, _characters);
     MeasureCharacters();
     ChooseScale();
     PlaceGlyphs();
+    return isNewText && isCut;
 }
 
 void TextLayout::MeasureCharacters() {

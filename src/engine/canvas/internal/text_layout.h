@@ -31,11 +31,16 @@ struct PlacedGlyph {
     std::optional<Color> TagColor;
 };
 
+/// A text is laid out up to this many characters and cut there. No screen shows more, and each character costs four
+/// vertices each time it is painted: ten million outlined ones overflowed what the graphics driver takes in a buffer.
+constexpr size_t MostCharactersLaidOut = 100'000;
+
 /// Breaks a text into lines and places its glyphs. It needs their measures only, never their pixels.
 class TextLayout {
 public:
-    /// Does nothing when both are as they were the last time.
-    void Update(const std::string& text, const TextSettings& settings);
+    /// Does nothing when both are as they were the last time. Answers whether it has cut a text that it was not given
+    /// before.
+    bool Update(const std::string& text, const TextSettings& settings);
 
     std::span<const PlacedGlyph> Glyphs() const { return _placed; }
     int CharacterCount() const { return static_cast<int>(_characters.size()); }

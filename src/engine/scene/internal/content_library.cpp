@@ -7,6 +7,7 @@
 #include "engine/reflect/json.h"
 #include "engine/reflect/text.h"
 #include "engine/scene/internal/hierarchy_builder.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ std::map<std::string, AssetImporter::Import>& Importers() {
 void RequireInsideContent(std::string_view name) {
     for (const std::string& step : Split(name, '/')) {
         if (step.empty() || step == "." || step == ".." || step.find('\0') != std::string::npos) {
-            throw DataError(Format("\"@{0}\" is not a name inside the content folder", name));
+            throw DataError(Format("{0} is not a name inside the content folder", Quoted("@" + std::string(name))));
         }
     }
 }
@@ -44,6 +45,33 @@ std::string ReadFile(const fs::path& file) {
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
+}
+
+/// Adds the names of the texts in and below `folder` that lie within `root`. What cannot be read is skipped with a
+/// warning that names it inside the root: a folder from where its reading fails, a text that is no file. Links to
+/// folders are not followed.
+void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::string>& names) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        std::error_code unknownType;
+        if (entry->symlink_status(unknownType).type() == fs::file_type::directory) {
+            CollectTexts(path, root, names);
+        } else if (path.extension() != ".txt") {
+            continue;
+        } else if (IsFileWithin(path, root)) {
+            names.insert(path.lexically_relative(root).replace_extension());
+        } else {
+            Log::Warning(Format("The text {0} is skipped: it is no file inside the content folder",
+                                Quoted(path.lexically_relative(root).string())));
+        }
+    }
+    const bool isAbsent = error == std::errc::no_such_file_or_directory;
+    if (error && !isAbsent) {
+        Log::Warning(Format("The folder {0} is skipped from where it cannot be read: {1}",
+                            Quoted(folder.lexically_relative(root).string()), error.message()));
+    }
 }
 
 /// Calls `read`; an error from it learns the file's name, unless it comes from another file and knows its own.
@@ -87,12 +115,7 @@ std::vector<std::string> ContentLibrary::ListTexts(std::string_view folder) cons
     RequireInsideContent(folder);
     std::set<std::string> names;
     for (const std::string& root : World::Current().Options().ContentFolders) {
-        std::error_code absent;
-        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(root) / folder, absent)) {
-            if (file.extension() == ".txt" && IsFileWithin(file, root)) {
-                names.insert(file.lexically_relative(root).replace_extension());
-            }
-        }
+        CollectTexts(fs::path(root) / folder, root, names);
     }
     return {names.begin(), names.end()};
 }
@@ -108,7 +131,7 @@ Ref<TextAsset> ContentLibrary::ReadText(const std::string& name) const {
 
 fs::path ContentLibrary::Require(std::string_view name) const {
     std::optional<fs::path> file = Locate(name);
-    if (!file) throw DataError(Format("there is no content file for \"@{0}\"", name));
+    if (!file) throw DataError(Format("there is no content file for {0}", Quoted("@" + std::string(name))));
     return std::move(*file);
 }
 

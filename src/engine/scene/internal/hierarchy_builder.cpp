@@ -68,7 +68,7 @@ void HierarchyBuilder::BuildScene(const Document& document) {
     Attributed(origin, [&] {
         const Value& objects = document.Root.At("objects");
         for (const auto& [key, value] : document.Root.AsRecord()) {
-            if (key != "objects") throw DataError(Format("a scene has no field \"{0}\"", key));
+            if (key != "objects") throw DataError(Format("a scene has no field {0}", Quoted(key)));
         }
         ReadWithin("objects", [&] {
             ReadEach(objects, [&](const Value& record) { BuildObject({&record, &document, false}, origin, nullptr); });
@@ -143,7 +143,7 @@ HierarchyBuilder::Layer HierarchyBuilder::OpenTemplate(const Value& reference) {
     }
     const Document& document = GetSystem<ContentLibrary>().Open(reference.AsText().substr(1));
     if (std::ranges::find(_expanding, &document) != _expanding.end()) {
-        throw DataError(Format("the template \"{0}\" contains itself", reference.AsText()));
+        throw DataError(Format("the template {0} contains itself", Quoted(reference.AsText())));
     }
     _expanding.push_back(&document);
     return {&document.Root, &document, true};
