@@ -27,7 +27,7 @@ engine::Ref<SkinDataBaseSO> SkinDataManagerSO::GetSkinDataForID(std::string_view
     for (const auto& skin : SkinDataList) {
         if (skin && skin->ID == id) return skin;
     }
-    engine::Log::Error(engine::Format(R"(SkinDataManagerSO - no skin found for ID = "{0}")", id), this);
+    engine::Log::Error(engine::Format("SkinDataManagerSO - no skin found for ID = {0}", engine::Quoted(id)), this);
     return {};
 }
 

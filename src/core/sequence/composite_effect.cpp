@@ -6,6 +6,7 @@ namespace vantric {
 
 using engine::Format;
 using engine::Log;
+using engine::Quoted;
 using engine::Ref;
 
 namespace {
@@ -92,7 +93,7 @@ void CompositeEffect::PlayEffectWithID(std::string_view id) {
     if (found != _sequenceEffectList.end()) {
         PlayEffect(*found);
     } else {
-        Log::Info(Format(R"(PlayEffectWithID "{0}" not found in sequence {1})", id, GetSceneObject().Name()), this);
+        Log::Info(Format("PlayEffectWithID {0} not found in sequence {1}", Quoted(id), GetSceneObject().Name()), this);
     }
 }
 
@@ -101,8 +102,8 @@ void CompositeEffect::PlayAt(int index) {
     _currentEffectIndex = index;
     SequenceEffectBase& step = *_sequenceEffectList[index];
     if (_showLog) {
-        Log::Info(Format(R"(Executing effect of type "{0}" on object "{1}")", step.GetClass().Name(),
-                         step.GetSceneObject().Name()),
+        Log::Info(Format(R"(Executing effect of type "{0}" on object {1})", step.GetClass().Name(),
+                         Quoted(step.GetSceneObject().Name())),
                   &step);
     }
     step.Execute();

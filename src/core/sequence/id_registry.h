@@ -15,9 +15,10 @@ public:
         engine::Ref<Entry>& holder = _entries[entry.ID()];
         if (!holder) holder = entry;
         if (holder == &entry) return;
-        engine::Log::Error(engine::Format(R"({0} - duplicate {1} ID "{2}" on game object "{3}" and "{4}")",
-                                          Self::StaticClass().Name(), Entry::StaticClass().Name(), entry.ID(),
-                                          entry.GetSceneObject().Name(), holder->GetSceneObject().Name()),
+        engine::Log::Error(engine::Format("{0} - duplicate {1} ID {2} on game object {3} and {4}",
+                                          Self::StaticClass().Name(), Entry::StaticClass().Name(),
+                                          engine::Quoted(entry.ID()), engine::Quoted(entry.GetSceneObject().Name()),
+                                          engine::Quoted(holder->GetSceneObject().Name())),
                            &entry);
     }
 
@@ -35,7 +36,7 @@ protected:
     /// The same, but a miss is an error, in which `kind` says what sort of ID was sought.
     engine::Ref<Entry> FindOrReport(std::string_view id, std::string_view kind) const {
         const engine::Ref<Entry> entry = Find(id);
-        if (!entry) engine::Log::Error(engine::Format(R"({0} "{1}" not found!)", kind, id), this);
+        if (!entry) engine::Log::Error(engine::Format("{0} {1} not found!", kind, engine::Quoted(id)), this);
         return entry;
     }
 

@@ -7,6 +7,7 @@ namespace vantric {
 
 using engine::Format;
 using engine::Log;
+using engine::Quoted;
 
 ENGINE_DESCRIBE(ProxyIDEffectController, Instance, Register, Unregister, GetEffect)
 ENGINE_DESCRIBE(ProxyIDEffect, OtherEffectID, _otherEffectID, _continue, _waitForOtherEffect, _resetIfComposite,
@@ -20,7 +21,7 @@ engine::Ref<SequenceEffectBase> ProxyIDEffectController::GetEffect(std::string_v
     if (const auto known = Find(id)) return known;
     for (const auto effect : engine::FindAll<SequenceEffectBase>()) Register(*effect);
     const auto found = Find(id);
-    if (!found) Log::Error(Format(R"(ProxyIDEffectController - Cannot find effect with ID = "{0}")", id), this);
+    if (!found) Log::Error(Format("ProxyIDEffectController - Cannot find effect with ID = {0}", Quoted(id)), this);
     return found;
 }
 
@@ -36,8 +37,8 @@ void ProxyIDEffect::Setup() {
     const auto registry = ProxyIDEffectController::Instance();
     _otherEffect = registry ? registry->GetEffect(_otherEffectID) : nullptr;
     if (!_otherEffect) {
-        Log::Error(Format(R"(Cannot find Effect with ID = "{0}" - from game object name "{1}")", _otherEffectID,
-                          GetSceneObject().Name()),
+        Log::Error(Format("Cannot find Effect with ID = {0} - from game object name {1}", Quoted(_otherEffectID),
+                          Quoted(GetSceneObject().Name())),
                    this);
     } else if (_requiresOtherEffect) {
         _isSettingUp = true;
@@ -60,7 +61,8 @@ void ProxyIDEffect::CustomExecute() {
     }
     _otherEffect = registry->GetEffect(_otherEffectID);
     if (!_otherEffect && _requiresOtherEffect) {
-        Log::Error(Format(R"(Cannot find Effect with ID = "{0}" on ProxyIDEffect on {1})", _otherEffectID, name), this);
+        Log::Error(Format("Cannot find Effect with ID = {0} on ProxyIDEffect on {1}", Quoted(_otherEffectID), name),
+                   this);
     } else if (!_otherEffect) {
         Complete();
     } else if (!_continue) {

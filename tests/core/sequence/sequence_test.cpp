@@ -154,6 +154,16 @@ TEST_F(Sequences, ARefusedDuplicateDoesNotEvictTheHolder) {
     EXPECT_TRUE(cache->GetRectTransformForID("t") == &first->GetTransform());
 }
 
+TEST_F(Sequences, AMissingIDIsLoggedWithItsHiddenBytesShown) {
+    Add<TextIDMainController>();
+    Play({Node("Set", "SetTextContentEffect", R"("_textID": "t\r", "_textContent": "Hi")"),
+          Node("Proxy", "ProxyIDEffect", R"("_otherEffectID": "gone\u0085")")});
+    Step(2);
+    EXPECT_EQ(Logged(R"(TextID "t\r" not found!)"), 1);
+    EXPECT_EQ(Logged(R"(ProxyIDEffectController - Cannot find effect with ID = "gone\u0085")"), 1);
+    EXPECT_EQ(Logged(R"(Cannot find Effect with ID = "gone\u0085" - from game object name "Proxy")"), 1);
+}
+
 TEST_F(Sequences, ATweenCompletesWhenItsExecutionTypeSays) {
     const std::pair<std::string, int> cases[] = {{R"("_executionType": "ExecuteImmediately")", 0},
                                                  {R"("_executionType": "UseCustomExecuteDelay")", 15},
