@@ -64,10 +64,14 @@ class SceneTestLists(unittest.TestCase):
                 names = re.findall(r"Test +#\d+: Every/Scene\.Plays/(\w+)", run("ctest", "-N", folder=root / "build"))
                 return sorted(names)
 
+            def add_scene(name):
+                (content / name).mkdir()
+                (content / name / "scene.json").write_text("{}")
+
             # Each step changes the content folder, then ctest alone is asked what the tests are.
             steps = [
                 ("nothing changed", lambda: None, ["lanes"]),
-                ("a scene is added", lambda: (content / "grid").mkdir() or (content / "grid" / "scene.json").write_text("{}"), ["grid", "lanes"]),
+                ("a scene is added", lambda: add_scene("grid"), ["grid", "lanes"]),
                 ("a folder without a scene", lambda: (content / "common").mkdir(), ["grid", "lanes"]),
                 ("a scene is taken away", lambda: (content / "lanes" / "scene.json").unlink(), ["grid"]),
             ]
