@@ -22,6 +22,10 @@ if(VORPLUNCH_FUZZ)
                       -fno-sanitize=function -fno-omit-frame-pointer -g)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Objects name the tree's files from its root, never by the absolute path of the checkout that compiled them: the
+# shared compiler cache hands one checkout's objects to another, whose failing checks and debugger must point into
+# itself. A debugger finds the sources when run from the tree's root.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # No fused multiply-add: a play replays to the last bit on every processor.
 add_compile_options(-ffp-contract=off -fno-semantic-interposition)
 

@@ -53,19 +53,19 @@ void World::Step(double realSeconds) {
     RunPhase(Phase::Input);
     RunPhase(Phase::DeviceMessages);
     while (clock.NextPhysicsStep()) {
-        hooks.Run(Hook::EachPhysicsStep);
+        hooks.RunRound(Hook::EachPhysicsStep);
         RunPhase(Phase::PhysicsStep);
         routines.Resume(Wait::Moment::AfterPhysicsStep);
     }
     RunPhase(Phase::Pointer);
-    hooks.Run(Hook::EachFrame);
+    hooks.RunRound(Hook::EachFrame);
     routines.Resume(Wait::Moment::MidFrame);
     GetSystem<DelayedCalls>().RunDue();
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
-    hooks.Run(Hook::AfterFrame);
+    hooks.RunRound(Hook::AfterFrame);
     RunPhase(Phase::Particles);
-    hooks.Run(Hook::EachImmediatePass);
+    hooks.RunRound(Hook::EachImmediatePass);
     routines.Resume(Wait::Moment::EndOfFrame);
     GetSystem<PendingSceneLoad>().FinishIfAllowed();
     GetSystem<Scene>().EndFrame();

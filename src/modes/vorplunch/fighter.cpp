@@ -1,6 +1,6 @@
 #include "modes/vorplunch/fighter.h"
 
-#include "engine/canvas/canvas_tweens.h"
+#include "engine/tween/canvas_tweens.h"
 
 namespace vantric {
 

@@ -58,7 +58,7 @@ void HookRounds::RunFirstFrameHooks() {
     }
 }
 
-void HookRounds::Run(Hook hook) {
+void HookRounds::RunRound(Hook hook) {
     RunFirstFrameHooks();
     Round& round = _rounds.at(static_cast<size_t>(hook));
     if (!std::exchange(round.IsSorted, true)) SortByAge(round.Members);

@@ -18,7 +18,8 @@ public:
     void DropStopped();
 
     void RunFirstFrameHooks();
-    void Run(Hook hook);
+    /// Calls one recurring hook on its members, after the first-frame hooks that are due.
+    void RunRound(Hook hook);
 
 private:
     /// The components that override one hook, in order of creation once sorted.
