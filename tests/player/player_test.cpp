@@ -15,14 +15,11 @@ protected:
         std::string Output;
     };
 
-    std::vector<std::string> Command(const std::string& scene, std::string_view script) const {
-        return {PlayerProgram(),
-                scene,
-                "--headless",
-                "--data",
-                Folder.Path() / "data",
-                "--script",
-                Folder.Write("test.play", script)};
+    /// A program that is still running may not have read its script yet: one started beside it needs another `file`.
+    std::vector<std::string> Command(const std::string& scene, std::string_view script,
+                                     const std::string& file = "test.play") const {
+        const std::string scriptFile = Folder.Write(file, script);
+        return {PlayerProgram(), scene, "--headless", "--data", Folder.Path() / "data", "--script", scriptFile};
     }
 
     static Outcome Run(std::vector<std::string> command) {
@@ -147,7 +144,7 @@ TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
 
 TEST_F(Player, ASecondCopyOnTheSameDataFolderSavesNothing) {
     const std::string scene = SceneOf(R"({"name": "Idle"})");
-    Process first(Command(scene, "print /Idle.name\nstep 2000000000"));
+    Process first(Command(scene, "print /Idle.name\nstep 2000000000", "first.play"));
     first.ReadLine();
     const auto second = Run(Command(scene, "set store:money 999\nset store:second 1"));
     EXPECT_THAT(second.Output, HasSubstr((Folder.Path() / "data").string() + " is in use by another copy of the game"));
