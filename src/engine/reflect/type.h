@@ -93,6 +93,12 @@ std::string TypeNameOf() {
     }
 }
 
+/// Whether the codec is that of an event, whose value is the calls that a file wires to it.
+template <class T>
+concept IsEventCodec = requires {
+    Codec<T>::IsEvent;
+};
+
 template <class T>
 constexpr auto TargetClassOf() -> const ClassInfo& (*)() {
     if constexpr (Codec<T>::Kind == TypeKind::Reference) return &Codec<T>::TargetClass;
@@ -103,17 +109,16 @@ constexpr auto TargetClassOf() -> const ClassInfo& (*)() {
 
 template <Expressible T>
 inline constexpr Type TypeOf{
-    Codec<T>::Kind, detail::TargetClassOf<T>(),
+    Codec<T>::Kind,
+    detail::TargetClassOf<T>(),
     [](const Value& from, void* to, const Resolver& resolver) { Codec<T>::Read(from, *static_cast<T*>(to), resolver); },
     [](const void* from) { return ToValue(*static_cast<const T*>(from)); },
     [](const void* from, void* to, const Remap& remap) {
         CopyRemapped(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
     },
     [](const Value& value, const Resolver& resolver) { return ToValue(FromValue<T>(value, resolver)); },
-    &detail::TypeNameOf<T>, requires {Codec<T>::IsEvent;
-}  // namespace engine
-}
-;
+    &detail::TypeNameOf<T>,
+    detail::IsEventCodec<T>};
 
 /// Calls `read`; a DataError from it learns that it happened within `step`.
 template <class Read>
