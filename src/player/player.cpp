@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/store.h"
+#include "engine/reflect/paths.h"
 #include "engine/scene/scenes.h"
 #include "player/desktop_channel.h"
 #include "player/frame_loop.h"
@@ -17,11 +18,29 @@ namespace player {
 namespace {
 
 /// Why the script given cannot be played; empty when it can, or when none is given.
-std::string_view ScriptFault(const std::string& path, const std::ifstream& opened) {
+std::string ScriptFault(const std::string& path, const std::ifstream& opened) {
     if (path.empty()) return {};
-    if (!std::filesystem::exists(path)) return "the script does not exist";
-    if (!opened || std::filesystem::is_directory(path)) return "the script cannot be read";
+    const engine::PathExamination found = engine::ExaminePath(path);
+    if (!found.Failure.empty()) return "the script cannot be read: " + found.Failure;
+    if (found.IsMissing()) return "the script does not exist";
+    if (!opened || found.IsFolder()) return "the script cannot be read";
     return {};
+}
+
+/// Why the store cannot be kept in the folder; empty when it can. A folder that is not there yet is made.
+std::string DataFolderFault(const std::filesystem::path& path) {
+    engine::PathExamination found = engine::ExaminePath(path);
+    // Looking at what is inside a folder asks for leave to enter it.
+    if (found.IsFolder()) found = engine::ExaminePath(path / ".");
+    if (!found.Failure.empty()) return "the data folder cannot be used: " + found.Failure;
+    if (!found.IsMissing() && !found.IsFolder()) return "the data folder is not a folder";
+    return {};
+}
+
+/// Logs the fault, if there is one, after the path that it is about, and answers whether there was one.
+bool IsFaultLogged(const std::string& path, const std::string& fault) {
+    if (!fault.empty()) engine::Log::Error(path + ": " + fault);
+    return !fault.empty();
 }
 
 }  // namespace
@@ -29,8 +48,9 @@ std::string_view ScriptFault(const std::string& path, const std::ifstream& opene
 ExitStatus Play(const PlayerOptions& options) {
     FrameLoop::QuitOnSignals();
     std::ifstream script(options.Script);
-    if (const std::string_view fault = ScriptFault(options.Script, script); !fault.empty()) {
-        engine::Log::Error(options.Script + ": " + std::string(fault));
+    const std::string& dataFolder = options.World.DataFolder;
+    if (IsFaultLogged(options.Script, ScriptFault(options.Script, script)) ||
+        IsFaultLogged(dataFolder, DataFolderFault(dataFolder))) {
         return ExitStatus::BadInput;
     }
 
@@ -39,6 +59,12 @@ ExitStatus Play(const PlayerOptions& options) {
     engine::Store::Open();
     engine::Device::UseHostRegion();
     DesktopChannel::Install();
+    // Before the scene, whose objects read the store as they are made.
+    ScriptRunner runner(script, options.Script, std::cout);
+    if (!runner.RunStoreHead()) {
+        world.Quit();
+        return ExitStatus::PlayFailed;
+    }
     std::unique_ptr<Window> window;
     try {
         if (!options.IsHeadless) {
@@ -56,8 +82,7 @@ ExitStatus Play(const PlayerOptions& options) {
     if (options.Script.empty()) {
         loop.RunInRealTime();
     } else {
-        ScriptRunner runner([&] { return loop.RunScriptedFrame(); }, std::cout);
-        hasSucceeded = runner.Run(script, options.Script);
+        hasSucceeded = runner.Run([&] { return loop.RunScriptedFrame(); });
     }
     world.Quit();
     return hasSucceeded && world.CaughtErrorCount() == 0 ? ExitStatus::Success : ExitStatus::PlayFailed;

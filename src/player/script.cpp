@@ -6,6 +6,7 @@
 #include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json.h"
+#include "engine/reflect/paths.h"
 #include "engine/render/drawing.h"
 #include "player/script_values.h"
 
@@ -20,6 +21,11 @@ using engine::Value;
 using TextPair = std::pair<std::string_view, std::string_view>;
 
 constexpr std::string_view Spaces = " \t";
+/// The scene's objects read the store as they are made, so a write after that and before the first frame would
+/// reach the store and yet not the game that the frame plays.
+constexpr std::string_view WrittenTooLate =
+    "the scene has read the store already: before the first frame, write the store at the head of the script, above "
+    "every line that is not about the store";
 
 TextPair SplitAt(std::string_view text, size_t position) {
     position = std::min(position, text.size());
@@ -35,7 +41,7 @@ TextPair SplitLastWord(std::string_view text) {
 
 /// Splits "VALUE rest". Names of objects may hold spaces, so the value ends at the first space after its member.
 TextPair SplitValue(std::string_view text) {
-    if (text.starts_with("store:")) return SplitFirstWord(text);
+    if (IsStoreValue(text)) return SplitFirstWord(text);
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         const size_t end = text.find_first_of(" \t/#", dot);
         const bool isMember = dot + 1 < text.size() && (std::isalpha(text[dot + 1] & 0x7F) || text[dot + 1] == '_');
@@ -89,23 +95,51 @@ bool IsReached(std::string_view name, const Value& expected) {
     }
 }
 
+/// Lines that do not need the scene: `set`, `print` and `expect` of a store value.
+bool TouchesTheStoreAlone(std::string_view line) {
+    const auto [name, arguments] = SplitFirstWord(line);
+    return (name == "set" || name == "print" || name == "expect") && IsStoreValue(arguments);
+}
+
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::function<bool()> runFrame, std::ostream& output)
-    : _runFrame(std::move(runFrame)), _output(output) {}
+ScriptRunner::ScriptRunner(std::istream& script, std::string scriptName, std::ostream& output)
+    : _script(script), _scriptName(std::move(scriptName)), _output(output) {}
 
-bool ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
-    std::string text;
-    for (int number = 1; !_hasEnded && std::getline(script, text); ++number) {
-        const std::string_view line = Trim(text);
-        try {
-            if (!line.empty() && !line.starts_with("//")) Execute(line);
-        } catch (const std::exception& error) {
-            engine::Log::Error(Format("{0}:{1}: {2}: {3}", scriptName, number, line, error.what()));
-            return false;
-        }
+bool ScriptRunner::RunStoreHead() {
+    while (NextLine() && TouchesTheStoreAlone(NextLine()->Text)) {
+        if (!RunNextLine()) return false;
     }
     return true;
+}
+
+bool ScriptRunner::Run(std::function<bool()> runFrame) {
+    _runFrame = std::move(runFrame);
+    _stage = Stage::BeforeFirstFrame;
+    while (!_hasEnded && NextLine()) {
+        if (!RunNextLine()) return false;
+    }
+    return true;
+}
+
+const std::optional<ScriptRunner::Line>& ScriptRunner::NextLine() {
+    for (std::string text; !_nextLine && std::getline(_script, text);) {
+        ++_linesRead;
+        const std::string_view line = Trim(text);
+        if (!line.empty() && !line.starts_with("//")) _nextLine = Line{_linesRead, std::string(line)};
+    }
+    return _nextLine;
+}
+
+bool ScriptRunner::RunNextLine() {
+    const Line line = *std::exchange(_nextLine, std::nullopt);
+    try {
+        Execute(line.Text);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(Format("{0}:{1}: {2}: {3}", _scriptName, line.Number, line.Text, error.what()));
+        return false;
+    }
 }
 
 void ScriptRunner::Execute(std::string_view line) {
@@ -124,6 +158,7 @@ void ScriptRunner::Execute(std::string_view line) {
 }
 
 void ScriptRunner::RunFrame() {
+    _stage = Stage::Playing;
     _hasEnded = !_runFrame();
 }
 
@@ -178,6 +213,7 @@ void ScriptRunner::Call(std::string_view arguments) {
 
 void ScriptRunner::Set(std::string_view arguments) {
     const auto [name, json] = SplitValue(arguments);
+    if (_stage == Stage::BeforeFirstFrame && IsStoreValue(name)) throw DataError(std::string(WrittenTooLate));
     WriteValue(name, engine::ParseJson(json));
 }
 
@@ -193,7 +229,11 @@ void ScriptRunner::Expect(std::string_view arguments) {
 
 void ScriptRunner::Screenshot(std::string_view arguments) {
     if (arguments.empty()) throw DataError("expected the name of a file");
-    engine::Drawing::SaveScreenshot(std::string(arguments));
+    const std::string file(arguments);
+    const engine::PathExamination found = engine::ExaminePath(file);
+    if (!found.Failure.empty()) throw DataError(file + ": cannot be written: " + found.Failure);
+    if (found.IsFolder()) throw DataError(file + ": cannot be written: it is a folder");
+    engine::Drawing::SaveScreenshot(file);
 }
 
 }  // namespace player

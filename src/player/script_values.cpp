@@ -76,7 +76,7 @@ bool Equals(const Value& a, const Value& b, double tolerance) {
 
 /// Lets a script give an enumeration by number and a colour as "#RRGGBB".
 Value InPrintedForm(std::string_view name, const Value& expected) {
-    if (name.starts_with(StorePrefix)) return expected;
+    if (IsStoreValue(name)) return expected;
     const MemberPath path = MemberPath::Find(name);
     const engine::Type* type = path.InnerSteps.empty() ? path.Member->ValueType() : nullptr;
     const bool hasOtherForm = type && ((type->Kind == engine::TypeKind::Enumeration && expected.IsNumber()) ||
@@ -131,13 +131,17 @@ std::optional<Value> MemberPath::Call(const Value::List& arguments) const {
     return result.IsNull() ? std::nullopt : std::optional(std::move(result));
 }
 
+bool IsStoreValue(std::string_view name) {
+    return name.starts_with(StorePrefix);
+}
+
 Value ReadValue(std::string_view name) {
-    if (name.starts_with(StorePrefix)) return engine::Store::Get(name.substr(StorePrefix.size()));
+    if (IsStoreValue(name)) return engine::Store::Get(name.substr(StorePrefix.size()));
     return MemberPath::Find(name).Read();
 }
 
 void WriteValue(std::string_view name, const Value& value) {
-    if (name.starts_with(StorePrefix)) return WriteStored(name.substr(StorePrefix.size()), value);
+    if (IsStoreValue(name)) return WriteStored(name.substr(StorePrefix.size()), value);
     MemberPath::Find(name).Write(value);
 }
 

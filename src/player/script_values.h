@@ -31,6 +31,7 @@ struct MemberPath {
 };
 
 // A VALUE is a member path or "store:KEY".
+bool IsStoreValue(std::string_view name);
 engine::Value ReadValue(std::string_view name);
 void WriteValue(std::string_view name, const engine::Value& value);
 

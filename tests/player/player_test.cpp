@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "player/player.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -22,6 +23,12 @@ protected:
         return {PlayerProgram(), scene, "--headless", "--data", Folder.Path() / "data", "--script", scriptFile};
     }
 
+    /// The player on a scene, a data folder and a script that may each be anything.
+    static std::vector<std::string> CommandOn(const std::string& scene, const std::string& data,
+                                              const std::string& script) {
+        return {PlayerProgram(), scene, "--headless", "--data", data, "--script", script};
+    }
+
     static Outcome Run(std::vector<std::string> command) {
         Process process(std::move(command));
         std::string output = process.ReadRest();
@@ -41,13 +48,13 @@ TEST_F(Player, ScriptsReadWriteAndCall) {
          "components": [{"class": "GameplayManagerEditorTestBridge"}, {"class": "EnableRandomObject"}]})"),
                                               R"(
         // A comment.
+        set store:name "A B"
         print /Big Door v1.2/Flap.worldPosition
         expect /Big Door v1.2/Flap.position [0.1, 2, 0]
         expect /Big Door v1.2/Flap.position.y 2.05 0.1
         print #EnableRandomObject.EnabledObject
         set #EnableRandomObject.EnabledObject "./Flap"
         print /Big Door v1.2#EnableRandomObject.EnabledObject
-        set store:name "A B"
         expect store:name "A B"
         print store:none
         key LeftShift down
@@ -96,6 +103,66 @@ TEST_F(Player, AScriptThatCannotBeOpenedIsTold) {
     }
 }
 
+TEST_F(Player, APathThatCannotBeExaminedIsToldWhereverItIsNamed) {
+    const std::string file = Folder.Write("file", "bytes");
+    std::filesystem::create_symlink("loop", Folder.Path() / "loop");
+    const std::pair<std::string, std::string> paths[] = {
+        {Folder.Path() / std::string(5000, 'a'), "File name too long"},
+        {file + "/inside", "Not a directory"},
+        {Folder.Path() / "loop/inside", "Too many levels of symbolic links"}};
+    const std::string data = Folder.Path() / "data";
+    const std::string step = Folder.Write("step.play", "step 1");
+    for (const auto& [path, reason] : paths) {
+        const std::string screenshot = Folder.Write("screenshot.play", "step 1\nscreenshot " + path + ".png");
+        const std::tuple<std::vector<std::string>, std::string, int> cases[] = {
+            {CommandOn("flow", data, path), "the script cannot be read: " + reason, 2},
+            {CommandOn("flow", path, step), "the data folder cannot be used: " + reason, 2},
+            {CommandOn(path + ".json", data, step), ".json: cannot be read: " + reason, 2},
+            {CommandOn("flow", data, screenshot), ".png: cannot be written: " + reason, 1}};
+        for (const auto& [command, message, status] : cases) {
+            const auto outcome = Run(command);
+            EXPECT_THAT(outcome.Output, testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("terminate"))));
+            EXPECT_EQ(outcome.Status, status) << message;
+        }
+    }
+}
+
+TEST_F(Player, AFileWhereAFolderIsWantedAndTheReverseAreTold) {
+    const std::string file = Folder.Write("file", "bytes");
+    const std::string folder = Folder.Path();
+    const std::string data = Folder.Path() / "data";
+    const std::string step = Folder.Write("step.play", "step 1");
+    const std::string screenshot = Folder.Write("screenshot.play", "step 1\nscreenshot " + folder);
+    const std::tuple<std::vector<std::string>, std::string, int> cases[] = {
+        {CommandOn("flow", file, step), file + ": the data folder is not a folder", 2},
+        {CommandOn(folder, data, step), folder + ": cannot be read", 2},
+        {CommandOn("flow", data, screenshot), folder + ": cannot be written: it is a folder", 1}};
+    for (const auto& [command, message, status] : cases) {
+        const auto outcome = Run(command);
+        EXPECT_THAT(outcome.Output, HasSubstr(message));
+        EXPECT_EQ(outcome.Status, status) << message;
+    }
+}
+
+TEST(PlayerAsOrdinaryUser, APathInAFolderThatMayNotBeEnteredIsTold) {
+    const TemporaryFolder folder;
+    const std::string locked = folder.Write("locked/test.play", "step 1").parent_path();
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {locked + "/test.play", "", "the script cannot be read: Permission denied"},
+        {"", locked, "the data folder cannot be used: Permission denied"},
+        {"", locked + "/data", "the data folder cannot be used: Permission denied"}};
+    for (const auto& [script, data, message] : cases) {
+        const auto play = [&] {
+            BecomeOrdinaryUser();
+            const player::PlayerOptions options{.World = {.DataFolder = data}, .Script = script, .IsHeadless = true};
+            std::_Exit(static_cast<int>(player::Play(options)));
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(2), message);
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
 TEST_F(Player, AnEnumerationNumberThatNamesNoValueIsRefused) {
     const auto scene = [&](std::string_view bodyType) {
         return SceneOf(engine::Format(R"({{"name": "Ball", "components": [{{"class": "Rigidbody2D", "BodyType": {0}}},
@@ -111,6 +178,39 @@ TEST_F(Player, AnEnumerationNumberThatNamesNoValueIsRefused) {
     const auto inScript = Run(Command(scene("1"), "set /Ball#Rigidbody2D.BodyType 12345\nstep 3"));
     EXPECT_THAT(inScript.Output, HasSubstr("expected one of Dynamic, Kinematic, Static, found 12345"));
     EXPECT_EQ(inScript.Status, 1);
+}
+
+TEST_F(Player, StoreLinesAtTheHeadOfAScriptComeBeforeTheScene) {
+    const std::string audio = SceneOf(R"({"components": [{"class": "AudioManager"}]})");
+    // The scenes' objects read these keys as they are made; the first line sees the store as the last run left it.
+    const std::tuple<std::string, std::string, std::string> cases[] = {{"flow", R"(
+            print store:PPKey_CurrentLevel
+            set store:PPKey_CurrentLevel 3
+            expect #LevelManager.CurrentLevelIndex 3
+            step 1
+            print store:PPKey_CurrentLevel)",
+                                                                        "null\n3\n"},
+                                                                       {audio, R"(
+            // The volume.
+            set store:PPKey_Volume 0.25
+            expect store:PPKey_Volume 0.25
+            print #AudioManager.CurrentVolume)",
+                                                                        "0.25\n"}};
+    for (const auto& [scene, script, output] : cases) {
+        const auto outcome = Run(Command(scene, script));
+        EXPECT_EQ(outcome.Output, output);
+        EXPECT_EQ(outcome.Status, 0) << scene;
+    }
+}
+
+TEST_F(Player, AStoreWriteBetweenTheSceneAndItsFirstFrameIsRefused) {
+    const auto refused = Run(Command("flow", "print /Game.name\nset store:PPKey_CurrentLevel 3\nstep 1"));
+    EXPECT_THAT(refused.Output, HasSubstr("test.play:2: set store:PPKey_CurrentLevel 3: the scene has read the store"));
+    EXPECT_EQ(refused.Status, 1);
+    // Once the game runs, a write reaches it as the game's own would.
+    const auto running = Run(Command("flow", "step 1\nset store:PPKey_CurrentLevel 3\nprint store:PPKey_CurrentLevel"));
+    EXPECT_EQ(running.Output, "3\n");
+    EXPECT_EQ(running.Status, 0);
 }
 
 TEST_F(Player, SignalsQuitInOrderAndSave) {

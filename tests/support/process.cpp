@@ -62,4 +62,9 @@ int Process::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
+void BecomeOrdinaryUser() {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0 && (setegid(Nobody) != 0 || seteuid(Nobody) != 0)) std::_Exit(3);
+}
+
 }  // namespace test

@@ -29,4 +29,8 @@ private:
     std::FILE* _output = nullptr;
 };
 
+/// In a child process that a test has forked: takes on an ordinary user's rights when the test runs as root, who may
+/// enter any folder. Ends the child with status 3 if it cannot.
+void BecomeOrdinaryUser();
+
 }  // namespace test

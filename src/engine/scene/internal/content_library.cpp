@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/reflect/json.h"
+#include "engine/reflect/paths.h"
 #include "engine/reflect/text.h"
 #include "engine/scene/internal/hierarchy_builder.h"
 #include "engine/scene/log.h"
@@ -39,9 +40,10 @@ bool IsFileWithin(const fs::path& file, const fs::path& folder) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::error_code error;
+    const PathExamination found = ExaminePath(file);
+    if (!found.Failure.empty()) throw ContentError(file, "cannot be read: " + found.Failure);
     std::ifstream stream(file, std::ios::binary);
-    if (!stream || fs::is_directory(file, error)) throw ContentError(file, "cannot be read");
+    if (!stream || found.IsFolder()) throw ContentError(file, "cannot be read");
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
