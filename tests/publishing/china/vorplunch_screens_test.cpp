@@ -1,6 +1,7 @@
 #include "core/util/stored_values.h"
 #include "engine/canvas/text.h"
 #include "engine/device/store.h"
+#include "publishing/china/game_data_manager.h"
 #include "support/click.h"
 #include "support/vorplunch_test.h"
 
@@ -102,18 +103,27 @@ TEST_F(VorplunchScreens, StoredMoneyAndRewardsStayWithinThePurseWhenTripledAndBa
 }
 
 TEST_F(VorplunchScreens, EveryStoredValueThatTheGameReadsBackIsBroughtIntoItsRange) {
-    struct Case {
-        std::string_view Key;
-        int Stored;
-        int Used;
+    struct Key {
+        std::string_view Name;
+        int Highest;
     };
-    const Case cases[] = {
-        {"CurrentMoney", -5, 0}, {"RewardMoney", Most, MostMoney}, {"GuideIsShow", Least, 0},   {"GuideIsShow", 2, 1},
-        {"InitTimes", -1, 0},    {"InitTimes", Most, Most},        {"CurrentBossLevel", -3, -3}};
-    for (const auto& [key, stored, used] : cases) {
-        engine::Store::SetInt(key, stored);
-        EXPECT_EQ(GameData::GetStoredIntValue(key, 0), used) << key << " " << stored;
+    // Each reads below 0 as 0 and above its highest as the highest.
+    const Key keys[] = {{"CurrentAtkLevel", 50},      {"CurrentHealthLevel", 50},  {"CurrentAtkValue", 103},
+                        {"CurrentHealthPrice", 5000}, {"CurrentMoney", MostMoney}, {"RewardMoney", MostMoney},
+                        {"ChickenAmount", MostMoney}, {"SpeedAmount", MostMoney},  {"GuideIsShow", 1},
+                        {"InitTimes", Most}};
+    for (const auto& [key, highest] : keys) {
+        for (const int stored : {Least, -5, -1, 0, highest, engine::SaturatingAdd(highest, 1), Most}) {
+            engine::Store::SetInt(key, stored);
+            const int used = std::clamp(stored, 0, highest);
+            EXPECT_EQ(vantric::GameDataManager::GetStoredIntValue(key, 0), used) << key << " " << stored;
+            EXPECT_EQ(Logged(engine::Format(R"(holds {0} under "{1}")", stored, key)), used == stored ? 0 : 1)
+                << key << " " << stored;
+        }
     }
+    // What the game never reads back is read as it stands.
+    engine::Store::SetInt("CurrentBossLevel", -3);
+    EXPECT_EQ(GameData::GetStoredIntValue("CurrentBossLevel", 0), -3);
     // The purse shows what the game uses.
     engine::Store::SetInt("CurrentMoney", Most);
     Step(2);
