@@ -2,6 +2,7 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/tutorial_manager.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -10,6 +11,8 @@ namespace {
 
 /// Leaves room for the sums that modes and views make with the index.
 constexpr int HighestLevelIndex = 1'000'000;
+
+const DeclaredStoredRanges ranges{{LevelManager::PPKey_CurrentLevel, {0, HighestLevelIndex}}};
 
 }  // namespace
 
@@ -30,7 +33,7 @@ bool LevelManager::IsIndexBonusLevel(int levelIndex) const {
 }
 
 void LevelManager::Initialize() {
-    SetCurrentLevelIndex(engine::Store::GetInt(PPKey_CurrentLevel));
+    SetCurrentLevelIndex(ReadStoredInt(PPKey_CurrentLevel, 0));
 }
 
 void LevelManager::SaveLevelIndex(int levelIndex) {

@@ -1,5 +1,6 @@
 #include "core/progression/currency_controller.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -8,11 +9,21 @@ ENGINE_DESCRIBE(CurrencyController, Instance, CurrentCurrency, AddCurrency, Rese
 ENGINE_DESCRIBE(ChangeCurrencyEffect, CurrencyOffset, CanGoToNegativeCurrency, ENGINE_OVERLOAD(Execute),
                 ENGINE_OVERLOAD(Execute, int))
 
+namespace {
+
+/// A debt is possible (see ChangeCurrencyEffect), and sums stop at the ends.
+constexpr int LeastCurrency = -MostStoredAmount;
+
+const DeclaredStoredRanges ranges{{CurrencyController::PPKey_Currency, {LeastCurrency, MostStoredAmount}}};
+
+}  // namespace
+
 void CurrencyController::WhenCreated() {
-    SetCurrentCurrency(engine::Store::GetInt(PPKey_Currency));
+    SetCurrentCurrency(ReadStoredInt(PPKey_Currency, 0));
 }
 
-void CurrencyController::SetCurrentCurrency(int value) {
+void CurrencyController::SetCurrentCurrency(int requested) {
+    const int value = std::clamp(requested, LeastCurrency, MostStoredAmount);
     if (value == _currentCurrency) return;
     _currentCurrency = value;
     engine::Store::SetInt(PPKey_Currency, value);

@@ -5,8 +5,8 @@
 
 namespace vantric {
 
-/// Owns the game's coins and keeps them in the store. It accepts any amount, negative ones too: spenders compare
-/// with the price before they set.
+/// Owns the game's coins and keeps them in the store. It accepts a debt as well as a balance, each up to
+/// MostStoredAmount, and keeps a larger one at that end: spenders compare with the price before they set.
 class CurrencyController : public SingletonMono<CurrencyController> {
 public:
     static constexpr std::string_view PPKey_Currency = "PPKey_Currency";
@@ -16,7 +16,7 @@ public:
 
     int CurrentCurrency() const { return _currentCurrency; }
     /// Stores, saves and announces a real change; an equal amount does nothing.
-    void SetCurrentCurrency(int value);
+    void SetCurrentCurrency(int requested);
     /// Adds through the setter, without overflowing.
     void AddCurrency(int amount);
     /// Writes and saves 0 even when the amount is 0 already.

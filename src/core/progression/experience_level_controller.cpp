@@ -1,8 +1,15 @@
 #include "core/progression/experience_level_controller.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
+
+namespace {
+
+const DeclaredStoredRanges ranges{{ExperienceLevelController::PPKEY_LEVEL, {0}}};
+
+}  // namespace
 
 ENGINE_DESCRIBE(ExperienceLevelDataManagerSOBase, GetExperienceRequiredToReachLevel)
 ENGINE_DESCRIBE(ExperienceLevelDataManagerSOList, ExperienceLevelThresholdsList)
@@ -48,8 +55,11 @@ void ExperienceLevelController::SaveData() {
 }
 
 void ExperienceLevelController::LoadData() {
-    _currentLevelIndex = engine::Store::GetInt(PPKEY_LEVEL);
-    _currentExperience = engine::Store::GetInt(PPKEY_EXPERIENCE);
+    _currentLevelIndex = ReadStoredInt(PPKEY_LEVEL, 0);
+    // A level is left as soon as its experience reaches the threshold. A negative amount may lower it any way.
+    const int threshold = DataManager ? CurrentLevelExperienceEnd() : 0;
+    const int most = threshold >= 1 ? threshold - 1 : std::numeric_limits<int>::max();
+    _currentExperience = ReadStoredInt(PPKEY_EXPERIENCE, 0, std::numeric_limits<int>::min(), most);
 }
 
 void ExperienceLevelController::ResetSavedData() {

@@ -1,8 +1,16 @@
 #include "core/progression/score_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
+
+namespace {
+
+/// The best score starts at 0 and only rises.
+const DeclaredStoredRanges ranges{{ScoreManager::PPKey_MaxScore, {0}}};
+
+}  // namespace
 
 ENGINE_DESCRIBE(ScoreManager, Instance, IsScoringAllowed, MaxScore, CurrentScore, DisplayScore,
                 ENGINE_OVERLOAD(AddToCurrentScore, int), ENGINE_OVERLOAD(AddToCurrentScore, int, engine::Vector2),
@@ -38,7 +46,7 @@ void ScoreManager::SetMaxScore(int value) {
 }
 
 void ScoreManager::LoadMaxScore() {
-    MaxScore = engine::Store::GetInt(PPKey_MaxScore);
+    MaxScore = ReadStoredInt(PPKey_MaxScore, 0);
     OnMaxScoreChanged.Invoke(MaxScore);
 }
 

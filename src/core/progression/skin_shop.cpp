@@ -3,6 +3,7 @@
 #include "core/progression/currency_controller.h"
 #include "core/progression/skin_runtime_manager.h"
 #include "core/util/check_index.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -160,8 +161,15 @@ void SkinRuntimePurchaseManager::LoadData() {
             if (index && *index >= 0 && *index < std::ssize(Skins())) Skins()[*index].IsPurchased = true;
         }
     }
-    const int selected = Store::GetInt(PPKeySelectedIndex);
-    ExternalSetSelectedIndex(selected >= 0 && selected < std::ssize(Skins()) ? selected : 0, false);
+    ExternalSetSelectedIndex(StoredSelection(), false);
+}
+
+int SkinRuntimePurchaseManager::StoredSelection() const {
+    const int stored = ReadStoredInt(PPKeySelectedIndex, 0);
+    const bool isSkin = stored >= 0 && stored < std::ssize(Skins());
+    if (stored == 0 || (isSkin && Skins()[stored].IsOwned())) return stored;
+    WarnOfStoredValue(PPKeySelectedIndex, engine::ToText(stored), "0");
+    return 0;
 }
 
 void SkinRuntimePurchaseManager::SaveData(bool saveSelected, bool savePurchased) const {

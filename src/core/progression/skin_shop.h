@@ -98,6 +98,9 @@ private:
     void MakeGrid();
     void GroupOwnedButtons();
     std::string PurchasedIndicesText() const;
+    /// The stored selection when it is an owned skin, else the first skin, as when nothing is stored: the buttons
+    /// select owned skins only.
+    int StoredSelection() const;
 
     ENGINE_CLASS(SkinRuntimePurchaseManager, engine::Component)
 };

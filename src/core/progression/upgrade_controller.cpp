@@ -2,6 +2,7 @@
 
 #include "core/progression/currency_controller.h"
 #include "core/util/check_index.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -14,8 +15,8 @@ ENGINE_DESCRIBE(UpgradeController, Data, RuntimeDataList, CacheData, Purchase, G
 void UpgradeController::CacheData() {
     RuntimeDataList.clear();
     for (const auto& data : Data->UpgradeDataList) {
-        const int stored = Store::GetInt(KeyFor(data->ID));
-        RuntimeDataList.push_back({data->ID, std::clamp(stored, 0, std::max(data->GetMaxLevelIndex(), 0))});
+        const int stored = ReadStoredInt(KeyFor(data->ID), 0, 0, std::max(data->GetMaxLevelIndex(), 0));
+        RuntimeDataList.push_back({data->ID, stored});
     }
 }
 

@@ -1,9 +1,17 @@
 #include "core/services/audio_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/audio/audio.h"
 #include "engine/device/store.h"
 
 namespace vantric {
+
+namespace {
+
+/// What the slider sets.
+const DeclaredStoredRanges ranges{{AudioManager::PPKey_Volume, {0, 1}}};
+
+}  // namespace
 
 ENGINE_DESCRIBE(AudioSFXData, Clip, OverrideVolume)
 ENGINE_DESCRIBE(AudioManager, Instance, AudioSourceMusic, AudioSourceEffects, CurrentVolume, CurrentVolumeScale,
@@ -42,7 +50,7 @@ void AudioManager::RefreshVolume() {
 void AudioManager::LoadVolume() {
     // The switch comes first, so that a muted game is never announced as audible.
     _isUnmuted = engine::Store::GetInt(PPKey_IsUnmuted, DEFAULT_ISUNMUTED) == 1;
-    ChangeVolume(engine::Store::GetFloat(PPKey_Volume, DEFAULT_VOLUME));
+    ChangeVolume(ReadStoredFloat(PPKey_Volume, DEFAULT_VOLUME));
     SetIsUnmuted(_isUnmuted);
 }
 

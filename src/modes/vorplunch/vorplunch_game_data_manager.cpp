@@ -2,6 +2,7 @@
 
 #include "core/flow/level_manager.h"
 #include "core/services/vibration_manager.h"
+#include "core/util/stored_values.h"
 #include "engine/device/haptics.h"
 #include "engine/device/store.h"
 
@@ -11,9 +12,27 @@ namespace {
 
 using engine::Store;
 
+using Manager = VorplunchGameDataManager;
+
 int Linear(int level, int perLevel, int base = 0) {
     return engine::SaturatingAdd(engine::SaturatingMultiply(level, perLevel), base);
 }
+
+/// What the top level gives.
+StoredRange UpToTheTopLevel(CalculateType kind) {
+    return {0, static_cast<double>(Manager::CalculateValue(Manager::PlayerMaxLevel, kind))};
+}
+
+const DeclaredStoredRanges ranges{{Manager::CurrentAtkLevel, {0, Manager::PlayerMaxLevel}},
+                                  {Manager::CurrentHealthLevel, {0, Manager::PlayerMaxLevel}},
+                                  {Manager::CurrentAtkValue, UpToTheTopLevel(CalculateType::PlayerAtk)},
+                                  {Manager::CurrentHealthValue, UpToTheTopLevel(CalculateType::PlayerHealth)},
+                                  {Manager::CurrentAtkPrice, UpToTheTopLevel(CalculateType::PlayerPrice)},
+                                  {Manager::CurrentHealthPrice, UpToTheTopLevel(CalculateType::PlayerPrice)},
+                                  {Manager::CurrentMoney, {0, MostStoredAmount}},
+                                  {Manager::RewardMoney, {0, MostStoredAmount}},
+                                  {Manager::InitLevelObjTimes, {0}},
+                                  {Manager::GuideIsShow, {0, 1}}};
 
 }  // namespace
 
@@ -24,7 +43,12 @@ ENGINE_DESCRIBE(VorplunchGameDataManager, Instance, isReTry, currentMoney, GetSt
                 InitData, ResetPlayerData, ReSetCurrentMoney, SetMoney, SetIsReTry, SwitchShakeState, ReSetGuideIsShow)
 
 int VorplunchGameDataManager::GetStoredIntValue(std::string_view key, int defaultValue) {
-    return Store::GetInt(key, defaultValue);
+    return ReadStoredInt(key, defaultValue);
+}
+
+void VorplunchGameDataManager::StoreInRange(std::string_view key, int value) {
+    const StoredRange range = DeclaredRangeOf(key);
+    SetStoredIntValue(key, static_cast<int>(std::clamp<double>(value, range.Low, range.High)));
 }
 
 void VorplunchGameDataManager::SetStoredIntValue(std::string_view key, int setValue) {
@@ -72,7 +96,7 @@ void VorplunchGameDataManager::ResetPlayerData() {
 void VorplunchGameDataManager::WriteUpgradeEntries(int absentLevel) {
     const auto write = [&](std::string_view levelKey, std::string_view valueKey, std::string_view priceKey,
                            CalculateType kind) {
-        const int level = Store::GetInt(levelKey, absentLevel);
+        const int level = GetStoredIntValue(levelKey, absentLevel);
         Store::SetInt(levelKey, level);
         Store::SetInt(valueKey, CalculateValue(level, kind));
         Store::SetInt(priceKey, CalculateValue(level, CalculateType::PlayerPrice));

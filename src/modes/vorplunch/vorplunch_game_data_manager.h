@@ -26,7 +26,7 @@ public:
     static constexpr std::string_view InitLevelObjTimes = "InitTimes";
     static constexpr std::string_view GuideIsShow = "GuideIsShow";
 
-    /// The upgrade buttons stop here; the setters do not.
+    /// The upgrade buttons stop here, and a level is stored within 0 and this.
     static constexpr int PlayerMaxLevel = 50;
 
     /// The next build is a retry of the same level.
@@ -34,29 +34,33 @@ public:
     /// The money as it was when the component was created.
     int currentMoney = 0;
 
+    /// What the key holds, or `defaultValue`, within the range that the game stores there: levels 0 to
+    /// PlayerMaxLevel, the values and prices that follow from them, money and reward 0 to MostStoredAmount, the guide
+    /// flag 0 or 1, the build count 0 or more.
     static int GetStoredIntValue(std::string_view key, int defaultValue);
+    /// Stores the value as it is.
     static void SetStoredIntValue(std::string_view key, int setValue);
     static int CalculateValue(int level, CalculateType calculateType);
     /// Stores the values and prices that follow from the upgrade levels. An absent level counts as 1.
     static void UpdatePlayerPrefData();
 
-    // Levels and money are never stored below 0.
+    // Levels and money are stored within their ranges (see GetStoredIntValue).
     static int CurrentAtkLevelValue() { return GetStoredIntValue(CurrentAtkLevel, 0); }
-    static void SetCurrentAtkLevelValue(int level) { SetStoredIntValue(CurrentAtkLevel, std::max(level, 0)); }
+    static void SetCurrentAtkLevelValue(int level) { StoreInRange(CurrentAtkLevel, level); }
     static int CurrentHealthLevelValue() { return GetStoredIntValue(CurrentHealthLevel, 0); }
-    static void SetCurrentHealthLevelValue(int level) { SetStoredIntValue(CurrentHealthLevel, std::max(level, 0)); }
+    static void SetCurrentHealthLevelValue(int level) { StoreInRange(CurrentHealthLevel, level); }
     static int CurrentMoneyValue() { return GetStoredIntValue(CurrentMoney, 0); }
-    static void SetCurrentMoneyValue(int money) { SetStoredIntValue(CurrentMoney, std::max(money, 0)); }
+    static void SetCurrentMoneyValue(int money) { StoreInRange(CurrentMoney, money); }
     /// What the level being played has earned.
     static int RewardMoneyValue() { return GetStoredIntValue(RewardMoney, 0); }
-    static void SetRewardMoneyValue(int money) { SetStoredIntValue(RewardMoney, std::max(money, 0)); }
+    static void SetRewardMoneyValue(int money) { StoreInRange(RewardMoney, money); }
 
     /// The number of level builds since the application last quit.
     static int InitLevelObjTimesValue() { return GetStoredIntValue(InitLevelObjTimes, 0); }
     static void SetInitLevelObjTimesValue(int times) { SetStoredIntValue(InitLevelObjTimes, times); }
     /// While it is 0, a finger points at the first upgrades.
     static int GuidIsShowValue() { return GetStoredIntValue(GuideIsShow, 0); }
-    static void SetGuidIsShowValue(int flag) { SetStoredIntValue(GuideIsShow, engine::ClampInt(flag, 0, 1)); }
+    static void SetGuidIsShowValue(int flag) { StoreInRange(GuideIsShow, flag); }
 
     // The prices of the next upgrades.
     static int CurrentAtkPriceValue() { return CalculateValue(CurrentAtkLevelValue(), CalculateType::PlayerPrice); }
@@ -90,6 +94,8 @@ private:
     void WhenCreated() override { InitData(); }
     void WhenApplicationQuits() override { SetInitLevelObjTimesValue(0); }
     static void WriteUpgradeEntries(int absentLevel);
+    /// Stores the value brought into the key's range.
+    static void StoreInRange(std::string_view key, int value);
 
     static inline engine::PerWorld<bool> canSetUp{false};
     static inline engine::PerWorld<bool> gameIsWin{false};

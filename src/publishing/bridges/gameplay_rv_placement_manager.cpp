@@ -2,6 +2,7 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/tutorial_manager.h"
+#include "core/util/stored_values.h"
 #include "core/util/text_widgets.h"
 #include "core/util/timed_loop.h"
 #include "engine/device/store.h"
@@ -29,6 +30,15 @@ engine::WallTime FromStoredText(std::string_view text) {
         engine::WallTime());
 }
 
+/// A video was never watched later than now.
+engine::WallTime WatchedNoLaterThanNow(std::string_view text) {
+    const engine::WallTime now = engine::Device::WallClock();
+    const engine::WallTime stored = FromStoredText(text);
+    if (stored <= now) return stored;
+    WarnOfStoredValue(GameplayRVPlacementManager::PPKey_LastWatchedSkipTime, engine::Quoted(text), ToStoredText(now));
+    return now;
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(GameplayRVPlacementManager, Instance, SkipButton, SkipCanvas, TimeBeforeShowingSkip,
@@ -45,7 +55,7 @@ bool GameplayRVPlacementManager::AreObstaclesDisabledByLastWatch() const {
 void GameplayRVPlacementManager::Setup() {
     if (UseSkipPeriod) {
         LastWatchedDateTimeString = engine::Store::GetText(PPKey_LastWatchedSkipTime, NeverWatchedText);
-        LastWatchDateTime = FromStoredText(LastWatchedDateTimeString);
+        LastWatchDateTime = WatchedNoLaterThanNow(LastWatchedDateTimeString);
     }
     SkipButton->OnClick.AddListener(this, &ThisClass::HandleClick);
     GameplayManager::Instance()->OnGameStateChanged.AddListener(this, &ThisClass::HandleStateChanged);

@@ -1,6 +1,7 @@
 #include "publishing/china/game_data_manager.h"
 
 #include "core/flow/level_manager.h"
+#include "core/util/stored_values.h"
 #include "modes/vorplunch/vorplunch_game_data_manager.h"
 #include "publishing/china/dao_ju_item.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 // One purse for both games.
 using SharedPurse = VorplunchGameDataManager;
+
+const DeclaredStoredRanges ranges{{GameDataManager::ChickenAmountKey, {0, MostStoredAmount}},
+                                  {GameDataManager::SpeedAmountKey, {0, MostStoredAmount}}};
 
 }  // namespace
 
@@ -27,11 +31,11 @@ void GameDataManager::SetStoredIntValue(std::string_view key, int value) {
 }
 
 void GameDataManager::SetChickenAmountValue(int amount) {
-    SetStoredIntValue(ChickenAmountKey, std::max(amount, 0));
+    SetStoredIntValue(ChickenAmountKey, std::clamp(amount, 0, MostStoredAmount));
 }
 
 void GameDataManager::SetSpeedAmountValue(int amount) {
-    SetStoredIntValue(SpeedAmountKey, std::max(amount, 0));
+    SetStoredIntValue(SpeedAmountKey, std::clamp(amount, 0, MostStoredAmount));
 }
 
 int GameDataManager::CurrentMoneyValue() {

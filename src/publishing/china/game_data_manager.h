@@ -9,7 +9,7 @@ enum class ItemAtbType { Chicken, Speed };
 ENGINE_ENUM(ItemAtbType, Chicken, Speed)
 
 /// The race's store: owned items, the money it shares with Vorplunch, and two switches that last as long as the
-/// program. Every write of a count or of the money is clamped at 0 and saved at once.
+/// program. Every write of a count or of the money is clamped at 0 and at MostStoredAmount, and saved at once.
 class GameDataManager : public SingletonMono<GameDataManager> {
 public:
     static constexpr std::string_view ChickenAmountKey = "ChickenAmount";
@@ -17,6 +17,8 @@ public:
     static constexpr int ChickenPrice = 100;
     static constexpr int SpeedPrice = 500;
 
+    /// What the key holds, or `defaultValue`, within the range that the games store there (see
+    /// VorplunchGameDataManager::GetStoredIntValue); counts of items are 0 to MostStoredAmount.
     static int GetStoredIntValue(std::string_view key, int defaultValue);
     /// Unclamped.
     static void SetStoredIntValue(std::string_view key, int value);

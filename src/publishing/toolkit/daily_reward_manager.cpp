@@ -1,5 +1,6 @@
 #include "publishing/toolkit/daily_reward_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 #include "publishing/toolkit/local_time.h"
 
@@ -26,6 +27,10 @@ engine::WallTime FromStoredNumber(int64_t number) {
     return (number & LocalTimeBit) != 0 ? time : time - engine::Device::UtcOffsetAt(time);
 }
 
+Span Interval(int hours, int minutes, int seconds) {
+    return chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds);
+}
+
 std::string ClockText(Span span) {
     const chrono::hh_mm_ss time(chrono::abs(span) % chrono::days(1));
     const auto padded = [](auto part) { return ZeroPadded(static_cast<int>(part.count())); };
@@ -40,9 +45,18 @@ ENGINE_DESCRIBE(DailyRewardManager, Instance, openDonDestroy, rewardIntervalHour
 
 engine::WallTime DailyRewardManager::GetNextRewardTime() const {
     const std::string text = engine::Store::GetText(NextRewardTimeKey);
-    if (const auto number = engine::TryParseInt64(text)) return FromStoredNumber(*number);
-    if (!text.empty()) engine::Log::Error("The stored time of the next daily reward is not a number.", this);
-    return engine::Device::WallClock();
+    const engine::WallTime now = engine::Device::WallClock();
+    const auto number = engine::TryParseInt64(text);
+    if (!number) {
+        if (!text.empty()) engine::Log::Error("The stored time of the next daily reward is not a number.", this);
+        return now;
+    }
+    // A reward is never further away than its interval.
+    const engine::WallTime latest = now + Interval(rewardIntervalHours, rewardIntervalMinutes, rewardIntervalSeconds);
+    const engine::WallTime stored = FromStoredNumber(*number);
+    if (stored <= latest) return stored;
+    WarnOfStoredValue(NextRewardTimeKey, engine::Quoted(text), ToStoredText(latest));
+    return latest;
 }
 
 void DailyRewardManager::StoreNextRewardTime(engine::WallTime time) {
@@ -51,8 +65,7 @@ void DailyRewardManager::StoreNextRewardTime(engine::WallTime time) {
 }
 
 void DailyRewardManager::SetNextRewardTime(int hours, int minutes, int seconds) {
-    StoreNextRewardTime(engine::Device::WallClock() +
-                        (chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds)));
+    StoreNextRewardTime(engine::Device::WallClock() + Interval(hours, minutes, seconds));
 }
 
 std::string DailyRewardManager::TimeRemainingTillNextReward() const {

@@ -1,5 +1,6 @@
 #include "publishing/toolkit/hook_prefs.h"
 
+#include "core/util/stored_values.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -35,8 +36,8 @@ void HookPrefs::EachFrame() {
 
 bool HookPrefs::RefreshCache() {
     switch (storedKeyType) {
-        case PpType::Integer: return Replace(cacheInt, Store::GetInt(storedKeyName));
-        case PpType::Floating: return Replace(cacheFloat, Store::GetFloat(storedKeyName));
+        case PpType::Integer: return Replace(cacheInt, ReadStoredInt(storedKeyName, 0));
+        case PpType::Floating: return Replace(cacheFloat, ReadStoredFloat(storedKeyName, 0));
         case PpType::String: return Replace(cacheString, Store::GetText(storedKeyName));
     }
     return false;
@@ -77,8 +78,8 @@ void HookPrefs::ApplyToImage() const {
 
 std::optional<bool> HookPrefs::ReadMatch() const {
     switch (storedKeyType) {
-        case PpType::Integer: return Store::GetInt(storedKeyName) == storedIntegerCompare;
-        case PpType::Floating: return Store::GetFloat(storedKeyName) == storedFloatCompare;
+        case PpType::Integer: return ReadStoredInt(storedKeyName, 0) == storedIntegerCompare;
+        case PpType::Floating: return ReadStoredFloat(storedKeyName, 0) == storedFloatCompare;
         case PpType::String: return Store::GetText(storedKeyName) == storedStringCompare;
     }
     return std::nullopt;
@@ -86,8 +87,8 @@ std::optional<bool> HookPrefs::ReadMatch() const {
 
 std::optional<std::string> HookPrefs::ReadText() const {
     switch (storedKeyType) {
-        case PpType::Integer: return engine::ToText(Store::GetInt(storedKeyName));
-        case PpType::Floating: return engine::ToText(Store::GetFloat(storedKeyName));
+        case PpType::Integer: return engine::ToText(ReadStoredInt(storedKeyName, 0));
+        case PpType::Floating: return engine::ToText(ReadStoredFloat(storedKeyName, 0));
         case PpType::String: return Store::GetText(storedKeyName);
     }
     return std::nullopt;

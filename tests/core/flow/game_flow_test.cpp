@@ -133,6 +133,27 @@ TEST_F(GameFlow, ResettingFromAWinUnsetsTheOldLevel) {
     EXPECT_EQ(Levels().CurrentLevelIndex(), 0);
 }
 
+TEST_F(GameFlow, AStoredLevelIndexOutsideTheLevelsIsReadWithinThem) {
+    struct Case {
+        int Stored;
+        int Used;
+    };
+    for (const auto [stored, used] : {Case{std::numeric_limits<int>::min(), 0},
+                                      {-1, 0},
+                                      {1'000'001, 1'000'000},
+                                      {std::numeric_limits<int>::max(), 1'000'000}}) {
+        engine::Store::SetInt("PPKey_CurrentLevel", stored);
+        LoadGame();
+        StartLevel();
+        EXPECT_EQ(Levels().CurrentLevelIndex(), used) << stored;
+        Manager().GameWon();
+        LeaveResult();
+        EXPECT_EQ(Levels().CurrentLevelIndex(), std::min(used + 1, 1'000'000)) << stored;
+        EXPECT_EQ(Logged(engine::Format(R"(holds {0} under "PPKey_CurrentLevel")", stored)), 1);
+        Restart();
+    }
+}
+
 TEST_F(GameFlow, RefusedSwitchesAreLoggedAndChangeNothing) {
     LoadGame();
     const auto logic = GameLogic::Instance();

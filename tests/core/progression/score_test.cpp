@@ -4,6 +4,7 @@
 #include "core/progression/score_bridge.h"
 #include "core/progression/score_manager.h"
 #include "core/progression/scoring_texture_controller.h"
+#include "engine/device/store.h"
 #include "support/game_test.h"
 
 namespace test {
@@ -28,6 +29,18 @@ TEST_F(Score, AWinPaysForLivesAndAFreshRunKeepsOnlyTheBest) {
     EXPECT_EQ(score->CurrentScore, 0);
     Restart();
     EXPECT_EQ(Add<ScoreManager>()->MaxScore, 310);
+}
+
+TEST_F(Score, AStoredBestBelowNothingCountsAsNothing) {
+    for (const int stored : {std::numeric_limits<int>::min(), -5, -1}) {
+        engine::Store::SetInt(ScoreManager::PPKey_MaxScore, stored);
+        const auto score = Add<ScoreManager>();
+        EXPECT_EQ(score->MaxScore, 0) << stored;
+        const Heard records(score->OnCurrentScoreChangedNewRecordReached);
+        score->SetCurrentScore(0);
+        EXPECT_THAT(records.Values(), ElementsAre(false)) << stored;
+        engine::DestroyImmediate(score->GetSceneObject());
+    }
 }
 
 TEST_F(Score, OnlyAdditionsAtAPositionAreGatedAndAnEqualScoreIsNoRecord) {

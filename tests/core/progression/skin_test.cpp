@@ -182,6 +182,17 @@ TEST_F(Skins, StoredIndicesThatAreNoSkinAreSkippedAndABadSelectionWearsTheFirst)
     EXPECT_EQ(Logged("SkinDataList has no entry 5"), 1);
 }
 
+TEST_F(Skins, AStoredSelectionOfASkinNotOwnedWearsTheFirst) {
+    for (const int stored : {std::numeric_limits<int>::min(), -1, 3, 5, std::numeric_limits<int>::max()}) {
+        Store::SetInt(Shop::PPKeySelectedIndex, stored);
+        Open(0);
+        EXPECT_EQ(TheShop().SelectedIndex, 0) << stored;
+        EXPECT_EQ(Worn(), "gloop") << stored;
+        EXPECT_EQ(Logged(Format(R"(holds {0} under "SkinSelectedIndex")", stored)), 1);
+        Restart();
+    }
+}
+
 TEST_F(Skins, TheRewardsRunOutWhenEverySkinIsOwned) {
     Open(0);
     for (const std::string id : {"Cinder", "Frostjaw", "MintGloop"}) TheShop().ExternalPurchaseOverrideID(id);

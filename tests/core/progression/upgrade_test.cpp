@@ -114,6 +114,8 @@ TEST_F(Upgrades, StoredLevelsAreReadWithinTheUpgradesLevels) {
     EXPECT_EQ(Shown("Belly", "Level"), "Level 1");
     EXPECT_FLOAT_EQ(Controller().GetCurrentFactorForID("Belly"), 1);
     EXPECT_EQ(Controller().GetCurrentFactorForID("Nothing"), 0);
+    EXPECT_EQ(Logged(R"(holds 9 under "Upgrade_Bite", outside what the game reaches there; it uses 1)"), 1);
+    EXPECT_EQ(Logged(R"(holds -4 under "Upgrade_Belly")"), 1);
     Controller().ClearSave();
     EXPECT_EQ(Store::GetInt("Upgrade_Bite", -1), 0);
     EXPECT_EQ(Controller().GetRuntimeDataByID("Bite")->CurrentIndex, 1);

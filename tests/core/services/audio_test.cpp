@@ -4,6 +4,7 @@
 #include "core/services/audio_volume_fades.h"
 #include "core/services/play_audio.h"
 #include "core/services/play_audio_pitched.h"
+#include "engine/device/store.h"
 #include "support/game_test.h"
 
 namespace test {
@@ -87,6 +88,24 @@ TEST_F(GameAudio, VolumeAndSwitchOutlastTheRunAndASliderShowsTheVolumeWhileMuted
     EXPECT_EQ(slider->Value(), 0.8f);
     slider->SetValue(0.3f);
     EXPECT_EQ(audio->CurrentVolumeScale(), 0.3f);
+}
+
+TEST_F(GameAudio, AStoredVolumeOutsideTheSlidersIsReadWithinIt) {
+    struct Case {
+        float Stored;
+        float Used;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0.5f}, {-infinity, 0}, {-1, 0}, {2, 1}, {infinity, 1}};
+    for (const auto& [stored, used] : cases) {
+        engine::Store::SetFloat(AudioManager::PPKey_Volume, stored);
+        engine::DestroyImmediate(audio->GetSceneObject());
+        LoadManager();
+        EXPECT_EQ(audio->CurrentVolumeScale(), used) << stored;
+        EXPECT_EQ(audio->AudioSourceEffects->Volume(), used) << stored;
+    }
+    EXPECT_EQ(Logged(R"(holds nan under "PPKey_Volume", outside what the game reaches there; it uses 0.5)"), 1);
 }
 
 TEST_F(GameAudio, TheBridgeTellsAPerfectWinFromAPlainOne) {

@@ -159,6 +159,20 @@ TEST_F(PublisherBridges, TheSkipButtonShowsShakesAndRemembersAWatchInLocalTime) 
     EXPECT_FALSE(Skip().AreObstaclesDisabledByLastWatch());
 }
 
+TEST_F(PublisherBridges, AWatchStoredInTheFutureCountsFromNow) {
+    const engine::WallTime now = std::chrono::sys_days(2024y / 3 / 5);
+    engine::Device::SetWallClock(now);
+    engine::Store::SetText("LastWatchedSkipTime", "9999_12_31_23_59_59");
+    LoadSkipButton("[]");
+    StartLevel();
+    EXPECT_EQ(Logged("Invalid data index 0 count 0"), 1);
+    EXPECT_GE(Skip().LastWatchDateTime, now);
+    EXPECT_LT(Skip().LastWatchDateTime, now + 1s);
+    EXPECT_EQ(Logged(R"(holds "9999_12_31_23_59_59" under "LastWatchedSkipTime")"), 1);
+    engine::Device::SetWallClock(now + 61s);
+    EXPECT_FALSE(Skip().AreObstaclesDisabledByLastWatch());
+}
+
 TEST_F(PublisherBridges, APauseCancelsTheWaitAndOnlyAWatchedSkipVideoHidesTheButton) {
     LoadSkipButton("[{}]");
     StartLevel();

@@ -1,6 +1,8 @@
+#include "core/util/stored_values.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "modes/paunchrally/paunchrally_pickups.h"
+#include "publishing/china/dao_ju_item.h"
 #include "publishing/china/main_player_mark.h"
 #include "publishing/china/platform_trigger.h"
 #include "publishing/china/ui_pop_panels.h"
@@ -88,6 +90,34 @@ TEST_F(PaunchRallyScreens, AnItemIsBoughtWithEnoughMoneyElseWithAVideo) {
     Click("/Menu/Speed");
     EXPECT_EQ(Store::SpeedAmountValue(), 2);
     EXPECT_EQ(Store::CurrentMoneyValue(), 0);
+}
+
+TEST_F(PaunchRallyScreens, StoredCountsOutsideTheStoresRangeNeitherOverflowNorGoNegative) {
+    struct Case {
+        int Stored;
+        int Used;
+    };
+    const Case cases[] = {{std::numeric_limits<int>::min(), 0},
+                          {-1, 0},
+                          {MostStoredAmount + 1, MostStoredAmount},
+                          {std::numeric_limits<int>::max(), MostStoredAmount}};
+    Manager().GoToMenu();
+    Step();
+    for (const auto& [stored, used] : cases) {
+        Store::SetStoredIntValue(Store::SpeedAmountKey, stored);
+        Store::SetStoredIntValue(Store::ChickenAmountKey, stored);
+        Store::SetStoredIntValue("CurrentMoney", stored);
+        Step();
+        EXPECT_EQ(Store::SpeedAmountValue(), used) << stored;
+        EXPECT_EQ(Store::CurrentMoneyValue(), used) << stored;
+        // Bought with money when there is enough, else for a video.
+        Click("/Menu/Speed");
+        FinishVideo();
+        EXPECT_EQ(Store::SpeedAmountValue(), std::min(used + 1, MostStoredAmount)) << stored;
+        EXPECT_EQ(Store::CurrentMoneyValue(), used == 0 ? 0 : used - Store::SpeedPrice) << stored;
+        DaoJuItem::OnDaoJuUsed->Invoke(ItemAtbType::Chicken);
+        EXPECT_EQ(Store::ChickenAmountValue(), std::max(used - 1, 0)) << stored;
+    }
 }
 
 TEST_F(PaunchRallyScreens, ARaceButtonUsesAnOwnedItemAndAVideoWinsOneToUseAtOnce) {

@@ -199,6 +199,19 @@ TEST_F(PortToolkit, TheDailyRewardIsStoredInUtcTicks) {
     EXPECT_EQ(Logged("is not a number"), 1);
 }
 
+TEST_F(PortToolkit, ADailyRewardIsNeverFurtherAwayThanItsInterval) {
+    const auto daily = Add<DailyRewardManager>(R"("rewardIntervalHours": 2)");
+    engine::Device::SetWallClock(std::chrono::sys_days(1999y / 12 / 31));
+    for (const std::string_view stored : {"-1", "4611686018427387903", "9223372036854775807"}) {
+        engine::Store::SetText("NEXT_DAILY_REWARD_TIME", stored);
+        EXPECT_EQ(daily->TimeRemainingTillNextReward(), "REWARD IN 02:00:00") << stored;
+        daily->PrintNextRewardTime();
+        EXPECT_EQ(Logged(engine::Format(R"(holds "{0}" under "NEXT_DAILY_REWARD_TIME")", stored)), 1);
+    }
+    engine::Store::SetText("NEXT_DAILY_REWARD_TIME", "0");
+    EXPECT_EQ(daily->TimeRemainingTillNextReward(), "DAILY REWARD\nAVAILABLE!");
+}
+
 TEST_F(PortToolkit, ElementsFollowTheBuildsLanguage) {
     Add<ChinesizeManager>(R"("type": "Chinese")");
     Load(

@@ -1,5 +1,6 @@
 #include "core/progression/currency_controller.h"
 #include "core/services/camera_manager.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 #include "support/scene_test.h"
 #include "ui/floatingtext/floating_text.h"
@@ -59,6 +60,28 @@ TEST_F(Currency, AChangeIsSavedAtOnceAndAnEqualAmountDoesNothing) {
     CurrencyController::Instance()->ResetCurrency();
     RestartAsIfKilled();
     EXPECT_EQ(Store::GetInt(CurrencyController::PPKey_Currency, -1), 0);
+}
+
+TEST_F(Currency, StoredCoinsBeyondWhatAPurseHoldsStopAtItsEnds) {
+    struct Case {
+        int Stored;
+        int Read;
+        int AfterEffect;
+    };
+    const int most = MostStoredAmount;
+    const Case cases[] = {{std::numeric_limits<int>::min(), -most, -most + 10},
+                          {-most - 1, -most, -most + 10},
+                          {most + 1, most, most},
+                          {std::numeric_limits<int>::max(), most, most}};
+    for (const auto& [stored, read, afterEffect] : cases) {
+        Store::SetInt(CurrencyController::PPKey_Currency, stored);
+        DestroyImmediate(Get("/Wallet"));
+        Load(R"({"name": "Wallet", "components": [{"class": "CurrencyController"}]})");
+        EXPECT_EQ(Wallet().CurrentCurrency(), read) << stored;
+        Add<ChangeCurrencyEffect>()->Execute();
+        EXPECT_EQ(Wallet().CurrentCurrency(), afterEffect) << stored;
+        EXPECT_EQ(Logged(Format(R"(holds {0} under "PPKey_Currency")", stored)), 1);
+    }
 }
 
 TEST_F(Currency, TheEffectCanStopAtNothing) {
