@@ -1,11 +1,14 @@
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
+#include "engine/device/screen.h"
 #include "modes/paunchrally/paunchrally_pickups.h"
 #include "publishing/china/main_player_mark.h"
 #include "publishing/china/platform_trigger.h"
 #include "publishing/china/ui_pop_panels.h"
 #include "support/click.h"
+#include "support/on_screen.h"
 #include "support/paunchrally_test.h"
+#include "ui/localization/localization_runtime_manager.h"
 
 namespace test {
 namespace {
@@ -13,39 +16,19 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
-/// The smallest upright rectangle that holds the points, seen along z.
-Rect Around(std::span<const Vector3> points) {
-    Bounds box{points.front(), {}};
-    for (const Vector3 point : points) box.Include(point);
-    return {box.Min().x, box.Min().y, box.Size.x, box.Size.y};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
-/// Where the main camera shows the object of a component and all below it.
-Rect OnScreen(const Component& part) {
-    std::vector<Vector3> corners;
-    for (const auto& renderer : part.GetComponentsInChildren<Renderer>()) {
-        const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 share{float(corner & 1), float((corner >> 1) & 1), float((corner >> 2) & 1)};
-            corners.push_back(Camera::Main()->WorldToScreenPoint(box.Min() + Scale(box.Size, share)));
+/// Each icon of a shown button that covers letters of a label on the same button, as "icon over label".
+std::vector<std::string> IconsOverLabels() {
+    std::vector<std::string> overlaps;
+    for (const auto& button : FindAll<Button>()) {
+        for (const auto& icon : button->GetComponentsInChildren<Image>()) {
+            if (!icon->Sprite) continue;
+            for (const auto& label : button->GetComponentsInChildren<TextBase>()) {
+                if (label->GetText().empty() || !Overlap(OnScreen(*icon), OnScreen(*label))) continue;
+                overlaps.push_back(icon->GetSceneObject().Path() + " over \"" + label->GetText() + "\"");
+            }
         }
     }
-    return Around(corners);
-}
-
-/// Where a text's letters are on the screen.
-Rect OnScreen(const TextBase& text) {
-    const Rect extent = text.Extent();
-    const auto canvas = text.GetComponentInParent<Canvas>();
-    std::vector<Vector3> corners;
-    for (const Vector2 corner : {extent.Min(), extent.Max()}) {
-        corners.push_back(ToVector3(canvas->WorldToScreen(text.GetTransform().TransformPoint(ToVector3(corner)))));
-    }
-    return Around(corners);
+    return overlaps;
 }
 
 /// The race with its China-edition screens, finished at once to open their panels.
@@ -194,6 +177,39 @@ TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
     const Rect hint = OnScreen(*Get<Text>("/Hud/Tutorial/Hand/Label"));
     EXPECT_FALSE(Overlap(racer, hint)) << racer.y << " to " << racer.Max().y << ", " << hint.y << " to "
                                        << hint.Max().y;
+}
+
+TEST_F(PaunchRallyScreens, NoIconOnAButtonCoversItsLabelInEitherLanguageOnANarrowOrAWideScreen) {
+    for (const char* language : {"en", "zh"}) {
+        for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
+            LocalizationRuntimeManager::Instance()->SetLanguage(language);
+            Screen::Resize(size);
+            const auto lookAt = [&](std::string_view screen) {
+                EXPECT_THAT(IconsOverLabels(), IsEmpty())
+                    << screen << " in " << language << " at " << size.x << "x" << size.y;
+            };
+            Manager().GoToMenu();
+            Step();
+            lookAt("the menu");
+            Race();
+            lookAt("the race");
+            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
+            Step();
+            lookAt("first place");
+            Click("/Pop/FirstRank/GoAhead");
+            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
+            Step();
+            lookAt("behind");
+            Click("/Pop/OtherRank/GiveUp");
+            Manager().GameWon();
+            StepSeconds(3.1f);
+            lookAt("the win");
+            Manager().GoToMenu();
+            Finish(false);
+            StepSeconds(3.1f);
+            lookAt("the defeat");
+        }
+    }
 }
 
 TEST_F(PaunchRallyScreens, TheBroadcastLastsASecondFromItsLastUse) {
