@@ -5,7 +5,7 @@
 #include "modes/templates/grid_player_starter.h"
 #include "support/click.h"
 #include "support/game_test.h"
-#include "support/on_screen.h"
+#include "support/looks.h"
 
 namespace test {
 namespace {

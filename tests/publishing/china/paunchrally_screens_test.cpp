@@ -6,7 +6,7 @@
 #include "publishing/china/platform_trigger.h"
 #include "publishing/china/ui_pop_panels.h"
 #include "support/click.h"
-#include "support/on_screen.h"
+#include "support/looks.h"
 #include "support/paunchrally_test.h"
 #include "ui/localization/localization_runtime_manager.h"
 
@@ -46,6 +46,40 @@ protected:
         Race(levelIndex);
         isWon ? Manager().GameWon() : Manager().GameOver();
         Step();
+    }
+
+    /// Opens each screen of the race in turn, in both languages and on a narrow, a middle and a wide window, and
+    /// looks at it. `look` is told which screen it sees.
+    void LookAtEveryScreen(const std::function<void(std::string_view where)>& look) {
+        for (const char* language : {"en", "zh"}) {
+            for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
+                LocalizationRuntimeManager::Instance()->SetLanguage(language);
+                Screen::Resize(size);
+                const auto lookAt = [&](std::string_view screen) {
+                    look(Format("{0} in {1} at {2}x{3}", screen, language, size.x, size.y));
+                };
+                Manager().GoToMenu();
+                Step();
+                lookAt("the menu");
+                Race();
+                lookAt("the race");
+                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
+                Step();
+                lookAt("first place");
+                Click("/Pop/FirstRank/GoAhead");
+                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
+                Step();
+                lookAt("behind");
+                Click("/Pop/OtherRank/GiveUp");
+                Manager().GameWon();
+                StepSeconds(3.1f);
+                lookAt("the win");
+                Manager().GoToMenu();
+                Finish(false);
+                StepSeconds(3.1f);
+                lookAt("the defeat");
+            }
+        }
     }
 
     /// The continue button shows three seconds after the panel opens.
@@ -180,36 +214,11 @@ TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
 }
 
 TEST_F(PaunchRallyScreens, NoIconOnAButtonCoversItsLabelInEitherLanguageOnANarrowOrAWideScreen) {
-    for (const char* language : {"en", "zh"}) {
-        for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
-            LocalizationRuntimeManager::Instance()->SetLanguage(language);
-            Screen::Resize(size);
-            const auto lookAt = [&](std::string_view screen) {
-                EXPECT_THAT(IconsOverLabels(), IsEmpty())
-                    << screen << " in " << language << " at " << size.x << "x" << size.y;
-            };
-            Manager().GoToMenu();
-            Step();
-            lookAt("the menu");
-            Race();
-            lookAt("the race");
-            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
-            Step();
-            lookAt("first place");
-            Click("/Pop/FirstRank/GoAhead");
-            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
-            Step();
-            lookAt("behind");
-            Click("/Pop/OtherRank/GiveUp");
-            Manager().GameWon();
-            StepSeconds(3.1f);
-            lookAt("the win");
-            Manager().GoToMenu();
-            Finish(false);
-            StepSeconds(3.1f);
-            lookAt("the defeat");
-        }
-    }
+    LookAtEveryScreen([](std::string_view where) { EXPECT_THAT(IconsOverLabels(), IsEmpty()) << where; });
+}
+
+TEST_F(PaunchRallyScreens, ButtonsSideBySideShowTheirLabelsAtOneSizeInEitherLanguage) {
+    LookAtEveryScreen([](std::string_view where) { EXPECT_THAT(UnevenLabelRows(), IsEmpty()) << where; });
 }
 
 TEST_F(PaunchRallyScreens, TheBroadcastLastsASecondFromItsLastUse) {

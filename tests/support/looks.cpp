@@ -1,8 +1,11 @@
-#include "support/on_screen.h"
+#include "support/looks.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/search.h"
 
 namespace test {
 namespace {
@@ -14,6 +17,11 @@ Rect Around(std::span<const Vector3> points) {
     Bounds box{points.front(), {}};
     for (const Vector3 point : points) box.Include(point);
     return {box.Min().x, box.Min().y, box.Size.x, box.Size.y};
+}
+
+/// How high a text's lines are drawn, after any shrinking.
+float LineHeight(const TextBase& text) {
+    return text.TextSize().y / static_cast<float>(std::max(1, text.LineCount()));
 }
 
 }  // namespace
@@ -42,6 +50,28 @@ Rect OnScreen(const Graphic& graphic) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+std::vector<std::string> UnevenLabelRows() {
+    // A row's own difference in size is well over a unit; rounding makes much less.
+    constexpr float Tolerance = 0.5f;
+    std::map<std::pair<std::string, float>, std::vector<Ref<TextBase>>> rows;
+    for (const auto& control : FindAll<Control>()) {
+        const auto parent = control->GetTransform().Parent();
+        const auto label = control->GetComponentInChildren<TextBase>();
+        if (!parent || !label || label->GetText().empty()) continue;
+        rows[{parent->GetSceneObject().Path(), label->FontSize}].push_back(label);
+    }
+    std::vector<std::string> uneven;
+    for (const auto& [row, labels] : rows) {
+        const auto [lowest, highest] = std::minmax_element(
+            labels.begin(), labels.end(), [](const auto& a, const auto& b) { return LineHeight(*a) < LineHeight(*b); });
+        if (LineHeight(**highest) - LineHeight(**lowest) <= Tolerance) continue;
+        std::string description = row.first + ":";
+        for (const auto& label : labels) description += Format(" \"{0}\" {1}", label->GetText(), LineHeight(*label));
+        uneven.push_back(description);
+    }
+    return uneven;
 }
 
 }  // namespace test

@@ -5,8 +5,8 @@
 
 namespace test {
 
-// Where things show on the screen, in pixels from its lower left, as upright rectangles: to tell whether one covers
-// another in the picture.
+// How a screen looks, for tests that judge it as a player would. Places are upright rectangles on the screen, in
+// pixels from its lower left.
 
 /// Where the main camera shows the object of a component and all below it.
 engine::Rect OnScreen(const engine::Component& part);
@@ -14,5 +14,9 @@ engine::Rect OnScreen(const engine::Component& part);
 engine::Rect OnScreen(const engine::Graphic& graphic);
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b);
+
+/// Each group of shown controls under one parent whose labels ask for one font size and are drawn at different
+/// sizes, because some had to shrink to fit, as the parent's path and each label with the height of its lines.
+std::vector<std::string> UnevenLabelRows();
 
 }  // namespace test
