@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -50,6 +51,20 @@ Rect OnScreen(const Graphic& graphic) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+std::vector<std::string> IconsOverLabels() {
+    std::vector<std::string> overlaps;
+    for (const auto& button : FindAll<Button>()) {
+        for (const auto& icon : button->GetComponentsInChildren<Image>()) {
+            if (!icon->Sprite) continue;
+            for (const auto& label : button->GetComponentsInChildren<TextBase>()) {
+                if (label->GetText().empty() || !Overlap(OnScreen(*icon), OnScreen(*label))) continue;
+                overlaps.push_back(icon->GetSceneObject().Path() + " over \"" + label->GetText() + "\"");
+            }
+        }
+    }
+    return overlaps;
 }
 
 std::vector<std::string> UnevenLabelRows() {

@@ -15,6 +15,9 @@ engine::Rect OnScreen(const engine::Graphic& graphic);
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b);
 
+/// Each icon of a shown button that covers the letters of a label on the same button, as "icon over label".
+std::vector<std::string> IconsOverLabels();
+
 /// Each group of shown controls under one parent whose labels ask for one font size and are drawn at different
 /// sizes, because some had to shrink to fit, as the parent's path and each label with the height of its lines.
 std::vector<std::string> UnevenLabelRows();

@@ -16,21 +16,6 @@ namespace {
 using namespace engine;
 using namespace vantric;
 
-/// Each icon of a shown button that covers letters of a label on the same button, as "icon over label".
-std::vector<std::string> IconsOverLabels() {
-    std::vector<std::string> overlaps;
-    for (const auto& button : FindAll<Button>()) {
-        for (const auto& icon : button->GetComponentsInChildren<Image>()) {
-            if (!icon->Sprite) continue;
-            for (const auto& label : button->GetComponentsInChildren<TextBase>()) {
-                if (label->GetText().empty() || !Overlap(OnScreen(*icon), OnScreen(*label))) continue;
-                overlaps.push_back(icon->GetSceneObject().Path() + " over \"" + label->GetText() + "\"");
-            }
-        }
-    }
-    return overlaps;
-}
-
 /// The race with its China-edition screens, finished at once to open their panels.
 class PaunchRallyScreens : public PaunchRallyTest {
 protected:
