@@ -68,7 +68,7 @@ std::vector<std::string> IconsOverLabels() {
 }
 
 std::vector<std::string> UnevenLabelRows() {
-    // A row's own difference in size is well over a unit; rounding makes much less.
+    // A label that had to shrink stands lower by more than a unit; the layout's rounding makes far less.
     constexpr float Tolerance = 0.5f;
     std::map<std::pair<std::string, float>, std::vector<Ref<TextBase>>> rows;
     for (const auto& control : FindAll<Control>()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
 
@@ -7,6 +9,9 @@ namespace test {
 
 // How a screen looks, for tests that judge it as a player would. Places are upright rectangles on the screen, in
 // pixels from its lower left.
+
+/// The player's own window, a narrow one (as tall phones have) and a wide one, in pixels.
+inline constexpr std::array<engine::Vector2Int, 3> WindowSizes = {{{540, 960}, {432, 960}, {720, 960}}};
 
 /// Where the main camera shows the object of a component and all below it.
 engine::Rect OnScreen(const engine::Component& part);

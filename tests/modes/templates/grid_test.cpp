@@ -219,7 +219,7 @@ protected:
 
 TEST_F(GridScene, EveryLevelsBoardStaysInSightAndClearOfTheMenusAndTheEndPanelsButtons) {
     const int levelCount = static_cast<int>(Levels().LevelDataManager->LevelData.size());
-    for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
+    for (const Vector2Int size : WindowSizes) {
         Screen::Resize(size);
         for (int level = 0; level < levelCount; ++level) {
             for (const char* panel : {"won", "lost"}) {

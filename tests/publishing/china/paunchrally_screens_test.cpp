@@ -37,7 +37,7 @@ protected:
     /// looks at it. `look` is told which screen it sees.
     void LookAtEveryScreen(const std::function<void(std::string_view where)>& look) {
         for (const char* language : {"en", "zh"}) {
-            for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
+            for (const Vector2Int size : WindowSizes) {
                 LocalizationRuntimeManager::Instance()->SetLanguage(language);
                 Screen::Resize(size);
                 const auto lookAt = [&](std::string_view screen) {

@@ -25,7 +25,7 @@ protected:
     /// middle and a wide window, and looks at each. `look` is told which page it sees.
     void LookAtEveryPage(const std::function<void(std::string_view where)>& look) {
         for (const char* language : {"en", "zh"}) {
-            for (const Vector2Int size : {Vector2Int{540, 960}, Vector2Int{432, 960}, Vector2Int{720, 960}}) {
+            for (const Vector2Int size : WindowSizes) {
                 LocalizationRuntimeManager::Instance()->SetLanguage(language);
                 Screen::Resize(size);
                 for (const auto& tab : Get<Transform>("/UI/Tabs")->Children()) {
