@@ -13,8 +13,9 @@ namespace {
 
 using namespace engine;
 
-/// The smallest upright rectangle that holds the points, seen along z.
+/// The smallest upright rectangle that holds the points, seen along z; an empty one at the origin for no points.
 Rect Around(std::span<const Vector3> points) {
+    if (points.empty()) return {};
     Bounds box{points.front(), {}};
     for (const Vector3 point : points) box.Include(point);
     return {box.Min().x, box.Min().y, box.Size.x, box.Size.y};
