@@ -1,5 +1,11 @@
+#include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
+#include "engine/device/screen.h"
+#include "engine/scene/scenes.h"
 #include "modes/templates/grid_player_starter.h"
+#include "support/click.h"
 #include "support/game_test.h"
+#include "support/looks.h"
 
 namespace test {
 namespace {
@@ -151,6 +157,84 @@ TEST_F(Grids, AnyTextGivesALevelOrALoggedError) {
         EXPECT_EQ(TheWorld().CaughtErrorCount(), 0) << text;
         Logged("");
         Restart();
+    }
+}
+
+/// The grid's own scene: a menu, its levels, and the panels that end them.
+class GridScene : public GameTest {
+protected:
+    GridScene() {
+        Scenes::Load("grid");
+        Step();
+    }
+
+    /// The menu, with the board of the level that its button starts.
+    void OpenMenu(int levelIndex) {
+        Levels().SetCurrentLevelIndex(levelIndex);
+        Manager().GoToMenu();
+        Step();
+    }
+
+    /// Plays the menu's level and ends it at once, with the monster on the goal, until the panel's button shows.
+    void Finish(bool isWon) {
+        Click("/Game/Screens/Menu/Play");
+        ASSERT_TRUE(StepUntil([] { return Manager().IsInGameplay(); }, 5));
+        const auto goal = Get<GenericGridLevelController>("/Level")->FindAllTilesOfType("Goal").at(0);
+        Get<Transform>("/Player")->SetPosition(goal->GetTransform().Position());
+        isWon ? Manager().GameWon() : Manager().GameOver();
+        const char* panel = isWon ? "/Game/Screens/Won" : "/Game/Screens/Lost";
+        ASSERT_TRUE(StepUntil([&] { return Get(panel)->IsActiveInHierarchy(); }, 120));
+        Step(30);
+    }
+
+    /// The board's cells and the monster that a shown button covers, as "button over cell".
+    static std::vector<std::string> ButtonsOverTheBoard() {
+        std::vector<Ref<Component>> board;
+        for (const auto& cell : FindAll<GridElementBase>()) board.push_back(cell);
+        board.push_back(Get<GenericGridPlayerController>("/Player"));
+        std::vector<std::string> overlaps;
+        for (const auto& button : FindAll<Button>()) {
+            const Rect place = OnScreen(*button->GetComponent<Image>());
+            for (const auto& part : board) {
+                if (!Overlap(place, OnScreen(*part))) continue;
+                overlaps.push_back(button->GetSceneObject().Path() + " over " + part->GetSceneObject().Path());
+            }
+        }
+        return overlaps;
+    }
+
+    /// The board's cells that stand partly off the screen.
+    static std::vector<std::string> CellsOffTheScreen() {
+        const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+        std::vector<std::string> cells;
+        for (const auto& cell : FindAll<GridElementBase>()) {
+            const Rect place = OnScreen(*cell);
+            const bool isInside = place.x >= screen.x && place.y >= screen.y && place.Max().x <= screen.Max().x &&
+                                  place.Max().y <= screen.Max().y;
+            if (!isInside) cells.push_back(cell->GetSceneObject().Path());
+        }
+        return cells;
+    }
+};
+
+TEST_F(GridScene, EveryLevelsBoardStaysInSightAndClearOfTheMenusAndTheEndPanelsButtons) {
+    const int levelCount = static_cast<int>(Levels().LevelDataManager->LevelData.size());
+    for (const Vector2Int size : WindowSizes) {
+        Screen::Resize(size);
+        for (int level = 0; level < levelCount; ++level) {
+            for (const char* panel : {"won", "lost"}) {
+                const auto where = [&](std::string_view screen) {
+                    return testing::Message()
+                           << "level " << level << " " << screen << " at " << size.x << "x" << size.y;
+                };
+                OpenMenu(level);
+                EXPECT_THAT(ButtonsOverTheBoard(), IsEmpty()) << where("menu");
+                EXPECT_THAT(CellsOffTheScreen(), IsEmpty()) << where("menu");
+                Finish(panel == std::string_view("won"));
+                EXPECT_THAT(ButtonsOverTheBoard(), IsEmpty()) << where(panel);
+                EXPECT_THAT(CellsOffTheScreen(), IsEmpty()) << where(panel);
+            }
+        }
     }
 }
 

@@ -1,4 +1,7 @@
 #include "core/util/stored_values.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "modes/paunchrally/paunchrally_pickups.h"
@@ -7,48 +10,15 @@
 #include "publishing/china/platform_trigger.h"
 #include "publishing/china/ui_pop_panels.h"
 #include "support/click.h"
+#include "support/looks.h"
 #include "support/paunchrally_test.h"
+#include "ui/localization/localization_runtime_manager.h"
 
 namespace test {
 namespace {
 
 using namespace engine;
 using namespace vantric;
-
-/// The smallest upright rectangle that holds the points, seen along z.
-Rect Around(std::span<const Vector3> points) {
-    Bounds box{points.front(), {}};
-    for (const Vector3 point : points) box.Include(point);
-    return {box.Min().x, box.Min().y, box.Size.x, box.Size.y};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
-/// Where the main camera shows the object of a component and all below it.
-Rect OnScreen(const Component& part) {
-    std::vector<Vector3> corners;
-    for (const auto& renderer : part.GetComponentsInChildren<Renderer>()) {
-        const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 share{float(corner & 1), float((corner >> 1) & 1), float((corner >> 2) & 1)};
-            corners.push_back(Camera::Main()->WorldToScreenPoint(box.Min() + Scale(box.Size, share)));
-        }
-    }
-    return Around(corners);
-}
-
-/// Where a text's letters are on the screen.
-Rect OnScreen(const TextBase& text) {
-    const Rect extent = text.Extent();
-    const auto canvas = text.GetComponentInParent<Canvas>();
-    std::vector<Vector3> corners;
-    for (const Vector2 corner : {extent.Min(), extent.Max()}) {
-        corners.push_back(ToVector3(canvas->WorldToScreen(text.GetTransform().TransformPoint(ToVector3(corner)))));
-    }
-    return Around(corners);
-}
 
 /// The race with its China-edition screens, finished at once to open their panels.
 class PaunchRallyScreens : public PaunchRallyTest {
@@ -65,6 +35,40 @@ protected:
         Race(levelIndex);
         isWon ? Manager().GameWon() : Manager().GameOver();
         Step();
+    }
+
+    /// Opens each screen of the race in turn, in both languages and on a narrow, a middle and a wide window, and
+    /// looks at it. `look` is told which screen it sees.
+    void LookAtEveryScreen(const std::function<void(std::string_view where)>& look) {
+        for (const char* language : {"en", "zh"}) {
+            for (const Vector2Int size : WindowSizes) {
+                LocalizationRuntimeManager::Instance()->SetLanguage(language);
+                Screen::Resize(size);
+                const auto lookAt = [&](std::string_view screen) {
+                    look(Format("{0} in {1} at {2}x{3}", screen, language, size.x, size.y));
+                };
+                Manager().GoToMenu();
+                Step();
+                lookAt("the menu");
+                Race();
+                lookAt("the race");
+                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
+                Step();
+                lookAt("first place");
+                Click("/Pop/FirstRank/GoAhead");
+                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
+                Step();
+                lookAt("behind");
+                Click("/Pop/OtherRank/GiveUp");
+                Manager().GameWon();
+                StepSeconds(3.1f);
+                lookAt("the win");
+                Manager().GoToMenu();
+                Finish(false);
+                StepSeconds(3.1f);
+                lookAt("the defeat");
+            }
+        }
     }
 
     /// The continue button shows three seconds after the panel opens.
@@ -224,6 +228,14 @@ TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
     const Rect hint = OnScreen(*Get<Text>("/Hud/Tutorial/Hand/Label"));
     EXPECT_FALSE(Overlap(racer, hint)) << racer.y << " to " << racer.Max().y << ", " << hint.y << " to "
                                        << hint.Max().y;
+}
+
+TEST_F(PaunchRallyScreens, NoIconOnAButtonCoversItsLabelInEitherLanguageOnANarrowOrAWideScreen) {
+    LookAtEveryScreen([](std::string_view where) { EXPECT_THAT(IconsOverLabels(), IsEmpty()) << where; });
+}
+
+TEST_F(PaunchRallyScreens, ButtonsSideBySideShowTheirLabelsAtOneSizeInEitherLanguage) {
+    LookAtEveryScreen([](std::string_view where) { EXPECT_THAT(UnevenLabelRows(), IsEmpty()) << where; });
 }
 
 TEST_F(PaunchRallyScreens, TheBroadcastLastsASecondFromItsLastUse) {
