@@ -136,8 +136,23 @@ void SettingsDatabase::OpenConnection(const std::string& name, int flags) {
 }
 
 Settings SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file) {
+    const bool hadLog = HoldsAnything(LogOf(file));
+    try {
+        return ReadOnce(file);
+    } catch (const DatabaseError& error) {
+        // A writer that closes removes its log, and one that starts afresh moves the file, between a look at them
+        // and the open: the files are then looked at once more.
+        const bool mayHaveMoved = error.GetKind() == DatabaseError::Kind::CannotWrite;
+        if (!mayHaveMoved || hadLog == HoldsAnything(LogOf(file))) throw;
+    }
+    return ReadOnce(file);
+}
+
+Settings SettingsDatabase::ReadOnce(const std::filesystem::path& file) {
     if (!MayHoldSettings(file)) return {};
-    return SettingsDatabase(file, ForReading()).ReadAll();
+    SettingsDatabase database(file, ForReading());
+    // A writer makes the table just after the file.
+    return database.HasSettingsTable() ? database.ReadAll() : Settings();
 }
 
 Settings SettingsDatabase::ReadWhatIsLeft(const std::filesystem::path& file) {
@@ -157,6 +172,11 @@ Settings SettingsDatabase::ReadAll() {
     const Statement rows = Prepare(SelectAll);
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) settings[ReadText(rows.get(), 0)] = ReadValue(rows.get(), 1);
     return settings;
+}
+
+bool SettingsDatabase::HasSettingsTable() {
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
 }
 
 void SettingsDatabase::ReadUntilDamage(const char* sql, Settings& settings) {

@@ -62,8 +62,10 @@ private:
     struct ForReading {};
 
     SettingsDatabase(const std::filesystem::path& file, ForReading);
+    static Settings ReadOnce(const std::filesystem::path& file);
 
     void OpenConnection(const std::string& name, int flags);
+    bool HasSettingsTable();
     Statement Prepare(const char* sql);
     void Execute(const Statement& statement);
     void WriteOne(const std::string& key, const Value& value);
