@@ -94,8 +94,7 @@ private:
         }
     }
 
-    /// Reads the store to write to it. A file that may be read but not written is read, and a file that is no store
-    /// is moved aside with what still reads of it.
+    /// Reads the store to write to it. A file that is no store is moved aside with what still reads of it.
     void Load() {
         const std::optional<DatabaseError> failure = Read([this] { _values = _database.emplace(_file).ReadAll(); });
         if (!failure) return;
@@ -104,13 +103,16 @@ private:
         if (!MayHoldSettings(_file)) {
             return SayOnce(Log::Error, Format("Could not open {0}: {1}", _file.string(), failure->what()));
         }
-        if (failure->GetKind() == DatabaseError::Kind::CannotWrite) {
-            const std::optional<DatabaseError> readFailure = Read([this] { ReadAsItIs(); });
-            if (!readFailure)
-                return StopSaving(Format("{0} cannot be written ({1}).", _file.string(), failure->what()));
-            return StopSaving(Format("{0} could not be read ({1}).", _file.string(), readFailure->what()));
-        }
+        if (failure->GetKind() == DatabaseError::Kind::CannotWrite) return LoadUnwritable(failure->what());
         StopSaving(Format("{0} could not be read ({1}).", _file.string(), failure->what()));
+    }
+
+    /// A store that may be read but not written is played with, and left as it is.
+    void LoadUnwritable(std::string_view cause) {
+        const std::optional<DatabaseError> failure = Read([this] { ReadAsItIs(); });
+        const std::string why =
+            failure ? Format("could not be read ({0})", failure->what()) : Format("cannot be written ({0})", cause);
+        StopSaving(Format("{0} {1}.", _file.string(), why));
     }
 
     /// For a run that saves nothing: the file stays as it is, damaged or not.
