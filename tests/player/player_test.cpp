@@ -39,6 +39,12 @@ protected:
         return Folder.Write("scene.json", engine::Format(R"({{"objects": [{0}]}})", objects));
     }
 
+    /// A scene in which `call #ExperienceLevelController.AddExperience [N]` saves the store.
+    std::string SavingScene() const {
+        return SceneOf(R"({"components": [{"class": "ExperienceLevelController", "DataManager":
+            {"class": "ExperienceLevelDataManagerSOList", "ExperienceLevelThresholdsList": [1000000]}}]})");
+    }
+
     TemporaryFolder Folder;
 };
 
@@ -225,8 +231,7 @@ TEST_F(Player, SignalsQuitInOrderAndSave) {
 }
 
 TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
-    const std::string scene = SceneOf(R"({"components": [{"class": "ExperienceLevelController", "DataManager":
-        {"class": "ExperienceLevelDataManagerSOList", "ExperienceLevelThresholdsList": [1000000]}}]})");
+    const std::string scene = SavingScene();
     const std::string print = "print store:ExperienceLevel_Experience\n";
     std::string saveOnAndOn;
     for (int i = 0; i < 50'000; ++i) saveOnAndOn += "call #ExperienceLevelController.AddExperience [1]\n" + print;
@@ -243,11 +248,17 @@ TEST_F(Player, EveryCompletedSaveOutlivesAKill) {
 }
 
 TEST_F(Player, ASecondCopyOnTheSameDataFolderSavesNothing) {
-    const std::string scene = SceneOf(R"({"name": "Idle"})");
-    Process first(Command(scene, "print /Idle.name\nstep 2000000000", "first.play"));
+    const std::string scene = SavingScene();
+    const std::string experience = "store:ExperienceLevel_Experience";
+    Process first(
+        Command(scene, "call #ExperienceLevelController.AddExperience [5]\nprint " + experience + "\nstep 2000000000",
+                "first.play"));
     first.ReadLine();
-    const auto second = Run(Command(scene, "set store:money 999\nset store:second 1"));
+    const auto before = Snapshot(Folder.Path() / "data");
+    const auto second = Run(Command(scene, "expect " + experience + " 5\nset store:money 999\nset store:second 1"));
     EXPECT_THAT(second.Output, HasSubstr((Folder.Path() / "data").string() + " is in use by another copy of the game"));
+    EXPECT_EQ(second.Status, 0) << second.Output;
+    EXPECT_EQ(Snapshot(Folder.Path() / "data"), before);
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(Run(Command(scene, "print store:money\nprint store:second\nset store:money 7")).Output, "null\nnull\n");

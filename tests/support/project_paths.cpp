@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace test {
@@ -41,6 +42,17 @@ std::string ReadFile(const fs::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string bytes = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+        const std::string fingerprint =
+            std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>()(bytes));
+        entries[entry.path().filename().string()] = entry.is_regular_file() ? fingerprint : "no file";
+    }
+    return entries;
 }
 
 std::string TemporaryFolder::Read(const fs::path& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ std::vector<std::filesystem::path>& AddedContentFolders();
 std::filesystem::path PlayerProgram();
 /// The bytes of a file; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
+/// Every entry of a folder by name, with the size and a hash of each file, to tell whether anything in it changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
 
 /// A fresh folder that is removed again, with all in it.
 class TemporaryFolder {

@@ -9,7 +9,8 @@ namespace engine {
 
 /// Settings that outlast a run: ints, floats and texts by key. They are read and written in memory; Save commits
 /// them, and so do pausing and quitting. A key that holds another kind of value reads as the fallback. One copy of
-/// the game at a time saves to a data folder; a run that could not read the stored values saves nothing.
+/// the game at a time saves to a data folder; a run that could not read the stored values, or may not write them, saves
+/// nothing and changes no file.
 class Store {
 public:
     /// Reads the store and claims its folder for the run now, rather than at the first use.

@@ -1,6 +1,12 @@
 #include "engine/device/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <functional>
 
 #include "engine/device/internal/folder_lock.h"
 #include "support/scene_test.h"
@@ -70,15 +76,111 @@ private:
     sqlite3* _connection = nullptr;
 };
 
+/// Makes the data folder one that may be read but not written, as file modes would for a user who is not root:
+/// SQLite opens its files there to be read only, and can make or remove none.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(const std::filesystem::path& folder) {
+        readOnlyFolder = folder.string() + "/";
+        disk = *sqlite3_vfs_find(nullptr);
+        disk.zName = "read-only";
+        disk.pAppData = sqlite3_vfs_find(nullptr);
+        disk.xOpen = Open;
+        disk.xDelete = Delete;
+        sqlite3_vfs_register(&disk, 1);
+    }
+    ReadOnlyDisk(const ReadOnlyDisk&) = delete;
+    ReadOnlyDisk& operator=(const ReadOnlyDisk&) = delete;
+    ~ReadOnlyDisk() {
+        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(disk.pAppData), 1);
+        sqlite3_vfs_unregister(&disk);
+    }
+
+private:
+    static bool IsInFolder(const char* name) { return name && std::string_view(name).starts_with(readOnlyFolder); }
+
+    static int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* real = static_cast<sqlite3_vfs*>(self->pAppData);
+        if (IsInFolder(name)) {
+            if (!std::filesystem::exists(name)) return SQLITE_CANTOPEN;
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
+        return real->xOpen(real, name, file, flags, outFlags);
+    }
+
+    static int Delete(sqlite3_vfs* self, const char* name, int syncDirectory) {
+        auto* real = static_cast<sqlite3_vfs*>(self->pAppData);
+        return IsInFolder(name) ? SQLITE_IOERR_DELETE : real->xDelete(real, name, syncDirectory);
+    }
+
+    static inline sqlite3_vfs disk{};
+    static inline std::string readOnlyFolder;
+};
+
+/// Puts failing system calls in the place of those by which the folder lock opens and locks its file.
+class FailingLockCalls {
+public:
+    /// Fails opening with `openError` when the flags ask for all of `failingFlags`, and locking with `lockError`.
+    FailingLockCalls(int failingFlags, int openError, int lockError) {
+        _real = engine::FolderLock::Calls();
+        failing = {failingFlags, openError, lockError, _real};
+        engine::FolderLock::Calls() = {Open, Lock};
+    }
+    FailingLockCalls(const FailingLockCalls&) = delete;
+    FailingLockCalls& operator=(const FailingLockCalls&) = delete;
+    ~FailingLockCalls() { engine::FolderLock::Calls() = _real; }
+
+private:
+    static int Open(const char* path, int flags, int mode) {
+        if (failing.OpenError == 0 || (flags & failing.Flags) != failing.Flags)
+            return failing.Real.Open(path, flags, mode);
+        errno = failing.OpenError;
+        return -1;
+    }
+
+    static int Lock(int descriptor, int operation) {
+        if (failing.LockError == 0) return failing.Real.Lock(descriptor, operation);
+        errno = failing.LockError;
+        return -1;
+    }
+
+    struct Failures {
+        int Flags;
+        int OpenError;
+        int LockError;
+        engine::LockingCalls Real;
+    };
+    static inline Failures failing{};
+    engine::LockingCalls _real{};
+};
+
 /// A game's progress on disk, and a new run that has not read it yet.
 class StoredProgress : public SceneTest {
 protected:
     static constexpr std::pair<const char*, int> Progress[] = {{"money", 378}, {"level", 3}, {"attack level", 2}};
 
-    StoredProgress() {
+    StoredProgress() { SaveProgress(); }
+
+    /// The progress alone in a fresh data folder, as a run that quit left it.
+    void SaveProgress() {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
         for (const auto& [key, value] : Progress) Store::SetInt(key, value);
         Store::Save();
         Restart();
+    }
+
+    /// Leaves the store as a program that was killed while it ran the statements left it: committed to its log.
+    void KillWhileRunning(const char* sql) const {
+        namespace fs = std::filesystem;
+        const fs::path saved = Folder().Path() / "saved";
+        sqlite3* connection = nullptr;
+        sqlite3_open((DataFolder() / "store.db").c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+        fs::copy(DataFolder(), saved, fs::copy_options::recursive);
+        sqlite3_close(connection);
+        fs::remove_all(DataFolder());
+        fs::rename(saved, DataFolder());
     }
 
     /// What the game does as it starts: it writes back what it has read, defaults included, and saves.
@@ -93,6 +195,7 @@ protected:
     }
 
     std::filesystem::path DataFolder() const { return Folder().Path() / "data"; }
+    std::filesystem::path LockFile() const { return DataFolder() / "store.lock"; }
 };
 
 TEST_F(StoredSettings, ValuesKeepTheirKindAcrossRuns) {
@@ -122,9 +225,12 @@ TEST_F(StoredSettings, AFileThatIsNoDatabaseIsMovedAside) {
 
 TEST_F(StoredSettings, AFailedSaveKeepsTheValuesForTheNext) {
     const auto obstacle = Folder().Write("data", "a file where the folder should be");
-    Store::SetInt("money", 9);
-    Store::Save();
+    for (int money = 0; money < 10; ++money) {
+        Store::SetInt("money", money);
+        Store::Save();
+    }
     EXPECT_EQ(Logged("Could not open") + Logged("Could not save"), 2);
+    EXPECT_EQ(Logged("store.lock cannot be locked: Not a directory"), 1);
     EXPECT_EQ(Store::GetInt("money"), 9);
     std::filesystem::remove(obstacle);
     Restart();
@@ -173,6 +279,153 @@ TEST_F(StoredProgress, AFolderThatAnotherCopyHoldsIsReadButNotSavedTo) {
     Store::SetInt("money", 5);
     Restart();
     EXPECT_EQ(Store::GetInt("money"), 5);
+}
+
+TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
+    namespace fs = std::filesystem;
+    /// What stands at the lock's place, or what the system answers; whether the store then keeps others out.
+    struct Obstacle {
+        const char* Name;
+        std::function<void(const fs::path& lock)> Make;
+        std::optional<FailingLockCalls> (*Calls)();
+        bool KeepsOthersOut;
+    };
+    const auto noCalls = [] { return std::optional<FailingLockCalls>(); };
+    const Obstacle obstacles[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, noCalls, true},
+        {"a link to a folder",
+         [](const fs::path& lock) {
+             fs::create_directory(lock.parent_path() / "elsewhere");
+             fs::create_directory_symlink("elsewhere", lock);
+         },
+         noCalls, true},
+        {"a dangling link", [](const fs::path& lock) { fs::create_symlink("gone/store.lock", lock); }, noCalls, false},
+        {"a file that may be read but not written", [](const fs::path& lock) { std::ofstream{lock}; },
+         [] { return std::optional<FailingLockCalls>(std::in_place, O_RDWR, EACCES, 0); }, true},
+        {"a file system without locks", [](const fs::path&) {},
+         [] { return std::optional<FailingLockCalls>(std::in_place, 0, 0, ENOLCK); }, false},
+        {"a folder that lets nothing be opened", [](const fs::path&) {},
+         [] { return std::optional<FailingLockCalls>(std::in_place, 0, EACCES, 0); }, false},
+    };
+    int warnings = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.Name);
+        SaveProgress();
+        fs::remove(LockFile());
+        obstacle.Make(LockFile());
+        std::optional<FailingLockCalls> calls = obstacle.Calls();
+        EXPECT_EQ(Store::GetInt("money"), 378);
+        for (int money = 379; money < 389; ++money) {
+            Store::SetInt("money", money);
+            Store::Save();
+        }
+        if (obstacle.KeepsOthersOut) {
+            EXPECT_FALSE(engine::FolderLock(LockFile()).TryTake());
+        }
+        Restart();
+        calls.reset();
+        fs::remove_all(LockFile());
+        EXPECT_EQ(Store::GetInt("money"), 388);
+        warnings += obstacle.KeepsOthersOut ? 0 : 1;
+        EXPECT_EQ(Logged("store.lock cannot be locked"), warnings);
+        EXPECT_EQ(Logged("Could not save") + Logged("saves nothing"), 0);
+    }
+}
+
+TEST_F(StoredProgress, ACopyThatDoesNotHoldTheFolderChangesNothingInIt) {
+    /// A store as it may be found, and the money that a copy without the folder reads of it.
+    struct Found {
+        const char* Name;
+        std::function<void()> Make;
+        int Money;
+        int Unreadable;
+    };
+    const Found stores[] = {
+        {"a closed store", [] {}, 378, 0},
+        {"a corrupt store", [&] { Folder().Write("data/store.db", std::string(2000, 'x')); }, 0, 1},
+        {"no store", [&] { std::filesystem::remove(DataFolder() / "store.db"); }, 0, 0},
+        {"an empty store", [&] { Folder().Write("data/store.db", ""); }, 0, 0},
+        {"a store in another journal mode", [&] { KillWhileRunning("PRAGMA journal_mode = DELETE"); }, 378, 0},
+        {"the log of a killed run", [&] { KillWhileRunning("UPDATE settings SET value = 500 WHERE key = 'money'"); },
+         500, 0},
+    };
+    int unreadable = 0;
+    int run = 0;
+    for (const Found& store : stores) {
+        SCOPED_TRACE(store.Name);
+        SaveProgress();
+        store.Make();
+        engine::FolderLock otherCopy(LockFile());
+        ASSERT_TRUE(otherCopy.TryTake());
+        const auto before = Snapshot(DataFolder());
+        EXPECT_EQ(Store::GetInt("money"), store.Money);
+        StartTheGame();
+        Store::SetInt("money", 999);
+        Store::Save();
+        Restart();
+        EXPECT_EQ(Snapshot(DataFolder()), before);
+        EXPECT_EQ(Logged("is in use by another copy of the game"), ++run);
+        EXPECT_EQ(Logged("store.db could not be read"), unreadable += store.Unreadable);
+    }
+}
+
+TEST_F(StoredProgress, AFolderThatMayOnlyBeReadIsPlayedWithAndLeftAsItIs) {
+    const std::pair<const char*, int> stores[] = {{"a closed store", 378}, {"the log of a killed run", 500}};
+    for (int run = 1; const auto& [name, money] : stores) {
+        SCOPED_TRACE(name);
+        SaveProgress();
+        if (money == 500) KillWhileRunning("UPDATE settings SET value = 500 WHERE key = 'money'");
+        const auto before = Snapshot(DataFolder());
+        {
+            const ReadOnlyDisk disk(DataFolder());
+            const FailingLockCalls lockFileThatMayOnlyBeRead(O_RDWR, EACCES, 0);
+            const auto start = std::chrono::steady_clock::now();
+            Store::Open();
+            // Reading once more would have waited 1.3 s in all, for a failure that cannot clear.
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1300));
+            EXPECT_EQ(Store::GetInt("money"), money);
+            EXPECT_EQ(Store::GetInt("level"), 3);
+            for (int level = 4; level < 14; ++level) {
+                Store::SetInt("level", level);
+                Store::Save();
+            }
+            Restart();
+        }
+        EXPECT_EQ(Snapshot(DataFolder()), before);
+        EXPECT_EQ(Logged("store.db cannot be written (attempt to write a readonly database)"), run);
+        EXPECT_EQ(Logged("This run saves nothing"), run++);
+        EXPECT_EQ(Logged("Could not"), 0);
+        EXPECT_EQ(Store::GetInt("level"), 3);
+    }
+}
+
+TEST_F(StoredProgress, AStoreWithADamagedPageCarriesWhatStillReadsIntoTheNewOne) {
+    constexpr int FillerCount = 200;
+    for (int i = 0; i < FillerCount; ++i) Store::SetInt(engine::Format("filler {0}", 1000 + i), i);
+    Store::Save();
+    Restart();
+    // With pages of a kilobyte the rows fill six pages, in the order of their keys: the fourth holds only fillers.
+    std::string bytes = Folder().Read("data/store.db");
+    ASSERT_EQ(bytes.size(), 6 * 1024);
+    std::fill_n(bytes.begin() + 3 * 1024, 1024, '\xff');
+    const auto damaged = Folder().Write("data/store.db", bytes);
+
+    for (const auto& [key, value] : Progress) EXPECT_EQ(Store::GetInt(key), value) << key;
+    EXPECT_EQ(Folder().Read("data/store.db.broken"), bytes);
+    EXPECT_EQ(Logged("store.db cannot be read (database disk image is malformed). It was moved to " + damaged.string() +
+                     ".broken; starting afresh with the "),
+              1);
+    EXPECT_EQ(Logged("values that still read: \"attack level\", \"filler 1000\","), 1);
+    int carriedFillers = 0;
+    for (int i = 0; i < FillerCount; ++i) carriedFillers += Store::Has(engine::Format("filler {0}", 1000 + i));
+    EXPECT_GT(carriedFillers, FillerCount / 2);
+    EXPECT_LT(carriedFillers, FillerCount);
+
+    RestartAsIfKilled();
+    ExpectTheProgressKept();
+    int storedFillers = 0;
+    for (int i = 0; i < FillerCount; ++i) storedFillers += Store::Has(engine::Format("filler {0}", 1000 + i));
+    EXPECT_EQ(storedFillers, carriedFillers);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
+#include "engine/reflect/text.h"
+
 namespace engine {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 200;
+constexpr const char* SelectAll = "SELECT key, value FROM settings WHERE value IS NOT NULL";
 
 std::string ReadText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -31,7 +36,67 @@ int BindValue(sqlite3_stmt* statement, int index, const Value& value) {
     return sqlite3_bind_double(statement, index, value.AsDouble());
 }
 
+DatabaseError::Kind KindOf(int status) {
+    switch (status & 0xff) {
+        // SQLITE_ERROR here means that the fixed statements do not fit the file's tables.
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR: return DatabaseError::Kind::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return DatabaseError::Kind::MayClear;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return DatabaseError::Kind::CannotWrite;
+        default: return DatabaseError::Kind::Other;
+    }
+}
+
+bool HoldsAnything(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (error) return true;
+    const auto size = std::filesystem::file_size(file, error);
+    return error || size > 0;
+}
+
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The file as a URI, whose parameters then say how to open it.
+std::string UriOf(const std::filesystem::path& file) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char character : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool isPlain = std::isalnum(byte) || std::string_view("/-._~").find(character) != std::string_view::npos;
+        if (isPlain) {
+            uri += character;
+        } else {
+            uri += {'%', digits[byte >> 4], digits[byte & 15]};
+        }
+    }
+    return uri;
+}
+
+/// A log that holds commits is read through the shared index that its writer keeps, which this reader may not
+/// change. Without a log the file alone is the store, and is read as a file that nobody changes: SQLite would
+/// otherwise make an empty log and index beside it.
+std::string ReadOnlyUriOf(const std::filesystem::path& file) {
+    return UriOf(file) + (HoldsAnything(LogOf(file)) ? "?mode=ro&readonly_shm=1" : "?immutable=1");
+}
+
 }  // namespace
+
+bool MayHoldSettings(const std::filesystem::path& file) {
+    return HoldsAnything(file) || HoldsAnything(LogOf(file));
+}
 
 void SettingsDatabase::Close::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -43,13 +108,12 @@ void SettingsDatabase::Close::operator()(sqlite3_stmt* statement) const {
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
-    _connection.reset(connection);
-    Check(status);
-    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    OpenConnection(std::filesystem::absolute(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a file that it may not write to be read only, and says so only at the first write.
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+        throw DatabaseError(DatabaseError::Kind::CannotWrite, sqlite3_errstr(SQLITE_READONLY));
     // A commit only appends to the log: it survives a kill of the process, and costs microseconds.
-    Check(sqlite3_exec(connection,
+    Check(sqlite3_exec(_connection.get(),
                        "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                        nullptr, nullptr, nullptr));
@@ -59,11 +123,68 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
     _delete = Prepare("DELETE FROM settings WHERE key = ?");
 }
 
+SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, ForReading) {
+    OpenConnection(ReadOnlyUriOf(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+void SettingsDatabase::OpenConnection(const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+}
+
+Settings SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file) {
+    const bool hadLog = HoldsAnything(LogOf(file));
+    try {
+        return ReadOnce(file);
+    } catch (const DatabaseError& error) {
+        // A writer that closes removes its log, and one that starts afresh moves the file, between a look at them
+        // and the open: the files are then looked at once more.
+        const bool mayHaveMoved = error.GetKind() == DatabaseError::Kind::CannotWrite;
+        if (!mayHaveMoved || hadLog == HoldsAnything(LogOf(file))) throw;
+    }
+    return ReadOnce(file);
+}
+
+Settings SettingsDatabase::ReadOnce(const std::filesystem::path& file) {
+    if (!MayHoldSettings(file)) return {};
+    SettingsDatabase database(file, ForReading());
+    // A writer makes the table just after the file.
+    return database.HasSettingsTable() ? database.ReadAll() : Settings();
+}
+
+Settings SettingsDatabase::ReadWhatIsLeft(const std::filesystem::path& file) {
+    Settings settings;
+    try {
+        SettingsDatabase damaged(file, ForReading());
+        // A damaged page ends a walk through the keys: the walk from the other end reads the rows beyond it.
+        damaged.ReadUntilDamage("SELECT key, value FROM settings ORDER BY key", settings);
+        damaged.ReadUntilDamage("SELECT key, value FROM settings ORDER BY key DESC", settings);
+    } catch (const Error&) {
+    }
+    return settings;
+}
+
 Settings SettingsDatabase::ReadAll() {
     Settings settings;
-    const Statement rows = Prepare("SELECT key, value FROM settings WHERE value IS NOT NULL");
+    const Statement rows = Prepare(SelectAll);
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) settings[ReadText(rows.get(), 0)] = ReadValue(rows.get(), 1);
     return settings;
+}
+
+bool SettingsDatabase::HasSettingsTable() {
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
+}
+
+void SettingsDatabase::ReadUntilDamage(const char* sql, Settings& settings) {
+    const Statement rows = Prepare(sql);
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        Value value = ReadValue(rows.get(), 1);
+        if (!value.IsNull()) settings.insert_or_assign(ReadText(rows.get(), 0), std::move(value));
+    }
 }
 
 void SettingsDatabase::Write(const Settings& changes) {
@@ -97,11 +218,8 @@ void SettingsDatabase::Execute(const Statement& statement) {
 
 int SettingsDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-    const std::string message = sqlite3_errmsg(_connection.get());
-    // SQLITE_ERROR here means that the fixed statements do not fit the file's tables.
-    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR)
-        throw CorruptDatabaseError(message);
-    throw Error(message);
+    const char* message = _connection ? sqlite3_errmsg(_connection.get()) : sqlite3_errstr(status);
+    throw DatabaseError(KindOf(status), message);
 }
 
 }  // namespace engine
