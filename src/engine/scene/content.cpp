@@ -50,9 +50,10 @@ Object& PathResolver::Resolve(std::string_view path) const {
 
 Object& PathResolver::ResolveObject(std::string_view path) const {
     if (path.starts_with('@')) return GetSystem<ContentLibrary>().Load(path.substr(1));
-
     const bool isAbsolute = path.starts_with('/');
-    const std::vector<std::string> steps = Split(path, '/');
+    std::vector<std::string> steps = Split(path, '/');
+    // A trailing slash names the same object: "./#Class" is ".#Class". The path "/" stays the top.
+    if (steps.size() > 1 && path != "/" && steps.back().empty()) steps.pop_back();
     if (!isAbsolute && steps[0] != "." && steps[0] != "..") {
         throw DataError(Format("{0} is not a path: one begins with /, ., # or @", Quoted(path)));
     }
