@@ -56,17 +56,22 @@ TEST_F(ContentFiles, AColourIsTwoHexDigitsAChannelOrAListOfThreeOrFour) {
     }
 }
 
-TEST_F(ContentFiles, AnOverrideOfTheObjectsOwnComponentStartsAtADotWithOrWithoutASlash) {
+TEST_F(ContentFiles, ADotWithOrWithoutASlashIsTheObjectItselfAlsoInAnOverride) {
     WriteContent("t/lamp.json", R"({"name": "Lamp", "components": [{"class": "Probe"}, {"class": "Probe"}]})");
     Load(R"({"name": "A", "template": "@t/lamp", "overrides": {".#Probe:1": {"Speed": 3}}},
             {"name": "B", "template": "@t/lamp", "overrides": {"./#Probe:1": {"Speed": 4}, "./": {"tag": "Wall"}}},
-            {"name": "C", "components": [{"class": "Probe", "Friend": "/B/#Probe:1", "Own": "./"}]})");
+            {"name": "C", "components": [{"class": "Probe", "Friend": "../B#Probe:1", "Own": "./"}],
+             "children": [{"name": "Kid", "components": [{"class": "Probe", "Own": "../"}]}, {"name": ""}]},
+            {"name": "D", "components": [{"class": "Probe", "Own": "/C/"}]})");
     EXPECT_EQ(Get<Probe>("/A#Probe:1")->Speed, 3);
     EXPECT_EQ(Get<Probe>("/B#Probe:1")->Speed, 4);
     EXPECT_EQ(Get<Probe>("/B#Probe")->Speed, 1);
     EXPECT_TRUE(Get("/B")->HasTag("Wall"));
     EXPECT_EQ(Get<Probe>("/C#Probe")->Friend, Get<Probe>("/B#Probe:1"));
     EXPECT_EQ(Get<Probe>("/C#Probe")->Own->Path(), "/C");
+    EXPECT_EQ(Get<Probe>("/C/Kid#Probe")->Own->Path(), "/C");
+    // After a name an empty step is an object without one, as its path shows it.
+    EXPECT_EQ(Get<Probe>("/D#Probe")->Own->Path(), "/C/");
 }
 
 TEST_F(ContentFiles, NestedTemplatesKeepTheirOwnPathsAndTakeOverrides) {
