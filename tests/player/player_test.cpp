@@ -1,4 +1,5 @@
 #include <csignal>
+#include <regex>
 
 #include "player/player.h"
 #include "support/process.h"
@@ -217,6 +218,49 @@ TEST_F(Player, AStoreWriteBetweenTheSceneAndItsFirstFrameIsRefused) {
     const auto running = Run(Command("flow", "step 1\nset store:PPKey_CurrentLevel 3\nprint store:PPKey_CurrentLevel"));
     EXPECT_EQ(running.Output, "3\n");
     EXPECT_EQ(running.Status, 0);
+}
+
+/// A copy of a runner's or grid's scene whose first level has another text, made from the shipped one as it stands in
+/// JSON by `remake`, which gets the text's lines and the cells' separator.
+std::string SceneWithFirstLevel(const TemporaryFolder& folder, const std::string& scene,
+                                const std::function<std::string(std::vector<std::string>, std::string)>& remake) {
+    std::string levels = ReadFile(ContentFolder() / scene / "levels.json");
+    std::smatch text;
+    EXPECT_TRUE(std::regex_search(levels, text, std::regex(R"re("LevelDataAreaString":\s*"([^"]*)")re")));
+    const std::string separator = text.str(1).find(';') == std::string::npos ? "," : ";";
+    levels.replace(text.position(1), text.length(1),
+                   remake(engine::Split(engine::ReplaceAll(text.str(1), "\\n", "\n"), '\n'), separator));
+    const std::string sceneFile = ReadFile(ContentFolder() / scene / "scene.json");
+    return folder.Write(scene + ".json", engine::ReplaceAll(sceneFile, "\"@" + scene + "/levels\"", levels)).string();
+}
+
+TEST_F(Player, ALevelTextLargerThanAGameHoldsIsRefusedWhereALargeOnePlays) {
+    using Remake = std::function<std::string(std::vector<std::string>, std::string)>;
+    const Remake tenTimesLonger = [](std::vector<std::string> lines, const std::string& separator) {
+        for (std::string& line : lines) line = engine::Join(std::vector(10, line), separator);
+        return engine::Join(lines, "\\n");
+    };
+    const std::pair<Remake, std::string> tooLarge[] = {
+        {[](auto, const std::string& separator) {
+             return engine::Join(std::vector<std::string>(500'000, "o"), separator);
+         },
+         "500000 cells where a level has at most 100000"},
+        {[](auto, auto) { return engine::Join(std::vector<std::string>(1'000'000, "o"), "\\n"); },
+         "1000000 lanes where a level has at most 100000, 1000000 cells where"}};
+    for (const std::string scene : {"lanes", "curvetrack", "tintsprint2", "grid"}) {
+        const auto large =
+            Run(Command(SceneWithFirstLevel(Folder, scene, tenTimesLonger),
+                        "step 5\nclick /Game/Screens/Menu/Play\nuntil #GameplayManager.IsInGameplay true 10\nstep 30"));
+        EXPECT_EQ(large.Status, 0) << scene << large.Output;
+
+        for (const auto& [remake, size] : tooLarge) {
+            const auto [status, output] = Run(Command(SceneWithFirstLevel(Folder, scene, remake), "step 5"));
+            EXPECT_THAT(output, HasSubstr(scene + ".json: /Game: "));
+            EXPECT_THAT(output,
+                        HasSubstr("LevelData[0].LevelDataSerializable: the level is more than a game holds: " + size));
+            EXPECT_EQ(status, 2) << scene;
+        }
+    }
 }
 
 TEST_F(Player, SignalsQuitInOrderAndSave) {

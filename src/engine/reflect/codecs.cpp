@@ -138,15 +138,25 @@ Value Codec<Bounds>::Write(const Bounds& from) {
     return Value::Record{{"Center", ToValue(from.Center)}, {"Size", ToValue(from.Size)}};
 }
 
+// Two digits a channel only: a short form such as "#FF00" is more often a slip than a clear yellow, and a name is
+// no form that content writes.
 void Codec<Color>::Read(const Value& from, Color& to, const Resolver&) {
+    constexpr std::string_view forms = R"(a colour "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a])";
     if (from.IsText()) {
-        const std::optional<Color> color = Color::FromHtml(from.AsText());
-        if (!color) from.ThrowExpected("a colour such as \"#RRGGBB\"");
+        const std::string& text = from.AsText();
+        const bool isLong = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
+        const std::optional<Color> color = isLong ? Color::FromHtml(text) : std::nullopt;
+        if (!color) from.ThrowExpected(forms);
         to = *color;
         return;
     }
-    const auto [channels, count] = from.AsFloats(3, 4);
-    to = {channels[0], channels[1], channels[2], count == 4 ? channels[3] : 1};
+    Value::Floats channels;
+    try {
+        channels = from.AsFloats(3, 4);
+    } catch (const DataError&) {
+        from.ThrowExpected(forms);
+    }
+    to = {channels.Items[0], channels.Items[1], channels.Items[2], channels.Count == 4 ? channels.Items[3] : 1};
 }
 
 void Codec<Vector2Int>::Read(const Value& from, Vector2Int& to, const Resolver&) {
@@ -174,7 +184,7 @@ Value Codec<Curve>::Write(const Curve& from) {
 void Codec<Gradient>::Read(const Value& from, Gradient& to, const Resolver&) {
     to = Gradient();
     for (const auto& entry : from.AsRecord()) {
-        ReadWithin(entry.first, [&] { ReadGradientEntry(entry.first, entry.second, to); });
+        ReadWithin(KeyStep(entry.first), [&] { ReadGradientEntry(entry.first, entry.second, to); });
     }
 }
 

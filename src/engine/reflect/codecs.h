@@ -143,7 +143,7 @@ struct Codec<std::map<std::string, T, Less>> {
     static void Read(const Value& from, Map& to, const Resolver& resolver) {
         to.clear();
         for (const auto& entry : from.AsRecord()) {
-            ReadWithin(entry.first, [&] { Codec<T>::Read(entry.second, to[entry.first], resolver); });
+            ReadWithin(KeyStep(entry.first), [&] { Codec<T>::Read(entry.second, to[entry.first], resolver); });
         }
     }
     static Value Write(const Map& from) {

@@ -1,5 +1,8 @@
 #include "engine/reflect/type.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/reflect/text.h"
 
 namespace engine {
@@ -30,6 +33,12 @@ Value Remap::operator()(const Value& original) const {
         return entries;
     }
     return original;
+}
+
+std::string KeyStep(std::string_view key) {
+    const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (!key.empty() && std::ranges::all_of(key, isNameCharacter)) return std::string(key);
+    return "[" + Quoted(key) + "]";
 }
 
 void ReadEach(const Value& list, const std::function<void(const Value&)>& read) {

@@ -130,6 +130,10 @@ void ReadWithin(std::string_view step, Read&& read) {
     }
 }
 
+/// The step of a place that names a record's entry by its key: a plain name as it is, and any other key as ["key"],
+/// so that a key such as "./Child" does not run into the place around it.
+std::string KeyStep(std::string_view key);
+
 /// Calls `read` with each item of a list; a DataError from it learns the item's index.
 void ReadEach(const Value& list, const std::function<void(const Value& item)>& read);
 

@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+bool IsRelativeStep(const std::string& step) {
+    return step == "." || step == "..";
+}
+
 SceneObject* Follow(SceneObject& from, const std::string& step) {
     if (step == ".") return &from;
     const Ref<Transform> next = step == ".." ? from.GetTransform().Parent() : from.GetTransform().Find(step);
@@ -52,8 +56,11 @@ Object& PathResolver::ResolveObject(std::string_view path) const {
     if (path.starts_with('@')) return GetSystem<ContentLibrary>().Load(path.substr(1));
 
     const bool isAbsolute = path.starts_with('/');
-    const std::vector<std::string> steps = Split(path, '/');
-    if (!isAbsolute && steps[0] != "." && steps[0] != "..") {
+    std::vector<std::string> steps = Split(path, '/');
+    // A slash after "." or ".." names the same object: "./#Class" is ".#Class". After a name, an empty step is still
+    // an object without a name, as its path shows it.
+    if (steps.size() > 1 && steps.back().empty() && IsRelativeStep(steps.end()[-2])) steps.pop_back();
+    if (!isAbsolute && !IsRelativeStep(steps[0])) {
         throw DataError(Format("{0} is not a path: one begins with /, ., # or @", Quoted(path)));
     }
     SceneObject* object = isAbsolute ? FindTop(steps[1]) : _holder;

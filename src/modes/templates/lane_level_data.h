@@ -15,6 +15,8 @@ public:
     std::string SeparatorToken = ";";
 
     void ParseLevelData() override { Data = ParseLanes(LevelDataAreaString, SeparatorToken); }
+    /// Refuses a level that is more than a game holds as its file is read, before anything is built of it.
+    void AfterLoad() override { RequireLevelFits(LevelDataAreaString, SeparatorToken, Data); }
 
     ENGINE_CLASS(LevelDataSerializable_GenericRunnerLanes, LevelDataFromTextBaseSerializable)
 };

@@ -2,7 +2,69 @@
 
 namespace vantric {
 
+namespace {
+
+// The shipped levels have at most 9 lanes, 90 cells and 300 characters. A level of 100,000 cells that are all pieces
+// takes some 0.9 GB and a few seconds to build; the lanes' bound leaves room for a grid of as many rows.
+constexpr int64_t MostLevelLanes = 100'000;
+constexpr int64_t MostLevelCells = 100'000;
+constexpr int64_t MostLevelCharacters = 1'000'000;
+
+}  // namespace
+
 ENGINE_DESCRIBE(LaneData, IDList)
+
+LevelSize MeasureLanes(std::string_view text, std::string_view separators) {
+    LevelSize size{0, 0, std::ssize(text)};
+    bool isInLine = false;
+    bool isInCell = false;
+    for (const char character : text) {
+        if (character == '\n') {
+            isInLine = false;
+            isInCell = false;
+            continue;
+        }
+        if (!std::exchange(isInLine, true)) ++size.Lanes;
+        const bool separates = separators.find(character) != separators.npos;
+        if (!separates && !isInCell) ++size.Cells;
+        isInCell = !separates;
+    }
+    return size;
+}
+
+LevelSize MeasureLanes(std::span<const LaneData> lanes) {
+    LevelSize size{std::ssize(lanes), 0, 0};
+    for (const LaneData& lane : lanes) {
+        size.Cells += std::ssize(lane.IDList);
+        for (const std::string& cell : lane.IDList) size.Characters += std::ssize(cell) + 1;
+    }
+    return size;
+}
+
+std::optional<std::string> LevelSizeFault(LevelSize size) {
+    const std::tuple<int64_t, int64_t, const char*> counts[] = {{size.Lanes, MostLevelLanes, "lanes"},
+                                                                {size.Cells, MostLevelCells, "cells"},
+                                                                {size.Characters, MostLevelCharacters, "characters"}};
+    std::vector<std::string> excesses;
+    for (const auto& [count, most, what] : counts) {
+        if (count <= most) continue;
+        excesses.push_back(engine::Format("{0} {1} where a level has at most {2}", count, what, most));
+    }
+    if (excesses.empty()) return std::nullopt;
+    return "more than a game holds: " + engine::Join(excesses, ", ");
+}
+
+bool CheckLevelSize(LevelSize size) {
+    const auto fault = LevelSizeFault(size);
+    if (fault) engine::Log::Error("The level is " + *fault + ". Nothing is built of it.");
+    return !fault;
+}
+
+void RequireLevelFits(std::string_view text, std::string_view separators, std::span<const LaneData> lanes) {
+    for (const LevelSize size : {MeasureLanes(text, separators), MeasureLanes(lanes)}) {
+        if (const auto fault = LevelSizeFault(size)) throw engine::DataError("the level is " + *fault);
+    }
+}
 
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators) {
     std::vector<std::string> cells;
@@ -15,6 +77,7 @@ std::vector<std::string> SplitCells(std::string_view text, std::string_view sepa
 }
 
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators) {
+    if (!CheckLevelSize(MeasureLanes(text, separators))) return {};
     std::vector<LaneData> lanes;
     for (const std::string& line : SplitCells(text, "\n")) lanes.push_back({SplitCells(line, separators)});
     return lanes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/engine.h"
@@ -14,10 +15,31 @@ struct LaneData {
     ENGINE_STRUCT(LaneData)
 };
 
+/// How much a level would build: counted from its text or its lanes before anything is made of them.
+struct LevelSize {
+    int64_t Lanes = 0;
+    int64_t Cells = 0;
+    /// Of the text.
+    int64_t Characters = 0;
+};
+
+/// What `ParseLanes` would make of the text, counted without making it.
+LevelSize MeasureLanes(std::string_view text, std::string_view separators);
+LevelSize MeasureLanes(std::span<const LaneData> lanes);
+
+/// How a level of that size is more than a game holds, as "more than a game holds: ...", or nothing when it fits.
+std::optional<std::string> LevelSizeFault(LevelSize size);
+
+/// Whether a level of that size fits in a game. If not, logs an error that names the size.
+bool CheckLevelSize(LevelSize size);
+
+/// Throws a DataError, which names the size, when the text or the lanes beside it are more than a game holds.
+void RequireLevelFits(std::string_view text, std::string_view separators, std::span<const LaneData> lanes);
+
 /// Splits at each character of `separators`. Empty cells are dropped, and blanks are kept.
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators);
 
-/// A lane for each line that is not empty.
+/// A lane for each line that is not empty. A text that is more than a game holds logs an error and gives no lane.
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators);
 
 /// In cells.

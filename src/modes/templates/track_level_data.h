@@ -25,10 +25,14 @@ public:
     std::string EmptyElement = "___";
 
     void ParseLevelData() override { Data = ParseLanes(LevelDataAreaString, SeparatorToken); }
+    /// Refuses a level that is more than a game holds as its file is read, before anything is built of it.
+    void AfterLoad() override { RequireLevelFits(LevelDataAreaString, SeparatorToken, Data); }
     /// A designer's tool: writes the level's text, and parses it. Faulty input logs an error and leaves the text.
     void ParsePregenerator();
 
 private:
+    /// What the pregenerator would write for these items, counted before it writes anything.
+    LevelSize PregeneratedSize(std::span<const std::string> items) const;
     /// Answers whether there were enough suffixes.
     bool AddRow(std::vector<LaneData>& lanes, const std::string& element, const std::string& suffix);
 

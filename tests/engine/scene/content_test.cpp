@@ -37,6 +37,43 @@ TEST_F(ContentFiles, FieldsTakeEachWrittenForm) {
     EXPECT_FALSE(probe->Own);
 }
 
+TEST_F(ContentFiles, AColourIsTwoHexDigitsAChannelOrAListOfThreeOrFour) {
+    const std::pair<const char*, Color> read[] = {{R"("#FF8000")", {1, 0.502f, 0, 1}},
+                                                  {R"("#ff800040")", {1, 0.502f, 0, 0.251f}},
+                                                  {"[1, 0.5, 0]", {1, 0.5f, 0, 1}},
+                                                  {"[1, 0.5, 0, 0.25]", {1, 0.5f, 0, 0.25f}}};
+    for (const auto& [written, color] : read) {
+        EXPECT_THAT(Add<Probe>(Format(R"("Tint": {0})", written))->Tint, IsColor(color)) << written;
+    }
+
+    // The short forms read as a typo of the long ones: "#FF00" would be a clear yellow, not red.
+    for (const char* written : {R"("#FF00")", R"("#FF0")", R"("#FF00000")", R"("red")", R"("FF0000")", "[1, 0]"}) {
+        const std::string scene =
+            R"({"objects": [{"name": "X", "components": [{"class": "Probe", "Tint": )" + std::string(written) + "}]}]}";
+        EXPECT_THAT(ErrorOfScene(scene),
+                    HasSubstr(R"(/X: Probe.Tint: expected a colour "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a])"))
+            << written;
+    }
+}
+
+TEST_F(ContentFiles, ADotWithOrWithoutASlashIsTheObjectItselfAlsoInAnOverride) {
+    WriteContent("t/lamp.json", R"({"name": "Lamp", "components": [{"class": "Probe"}, {"class": "Probe"}]})");
+    Load(R"({"name": "A", "template": "@t/lamp", "overrides": {".#Probe:1": {"Speed": 3}}},
+            {"name": "B", "template": "@t/lamp", "overrides": {"./#Probe:1": {"Speed": 4}, "./": {"tag": "Wall"}}},
+            {"name": "C", "components": [{"class": "Probe", "Friend": "../B#Probe:1", "Own": "./"}],
+             "children": [{"name": "Kid", "components": [{"class": "Probe", "Own": "../"}]}, {"name": ""}]},
+            {"name": "D", "components": [{"class": "Probe", "Own": "/C/"}]})");
+    EXPECT_EQ(Get<Probe>("/A#Probe:1")->Speed, 3);
+    EXPECT_EQ(Get<Probe>("/B#Probe:1")->Speed, 4);
+    EXPECT_EQ(Get<Probe>("/B#Probe")->Speed, 1);
+    EXPECT_TRUE(Get("/B")->HasTag("Wall"));
+    EXPECT_EQ(Get<Probe>("/C#Probe")->Friend, Get<Probe>("/B#Probe:1"));
+    EXPECT_EQ(Get<Probe>("/C#Probe")->Own->Path(), "/C");
+    EXPECT_EQ(Get<Probe>("/C/Kid#Probe")->Own->Path(), "/C");
+    // After a name an empty step is an object without one, as its path shows it.
+    EXPECT_EQ(Get<Probe>("/D#Probe")->Own->Path(), "/C/");
+}
+
 TEST_F(ContentFiles, NestedTemplatesKeepTheirOwnPathsAndTakeOverrides) {
     WriteContent("t/lamp.json", R"({"name": "Lamp", "tag": "Wall", "children": [
         {"name": "Bulb", "components": [{"class": "Probe", "Own": "/", "Notes": {"Text": "inline"}}, {"class": "Probe"}]}]})");
@@ -96,6 +133,7 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
     WriteContent("t/b.json", R"({"template": "@t/a"})");
     WriteContent("t/bad.json", R"({"children": [{"name": "Kid", "components": [{"class": "Probe", "Sped": 1}]}]})");
     WriteContent("t/lamp.json", R"({"name": "Lamp", "children": [{"name": "Bulb", "template": "@t/none"}]})");
+    WriteContent("t/box.json", R"({"children": [{"name": "Bulb", "components": [{"class": "Probe"}]}]})");
     Folder().Write("outside.txt", "secret");
     std::filesystem::create_symlink(Folder().Path() / "outside.txt", Folder().Path() / "content/t/link.txt");
     const auto old = Add<Probe>();
@@ -108,6 +146,7 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
         {R"({"name": "X", "components": [{"class": "Component"}]})", "is abstract"},
         {R"({"name": "X", "components": [{"class": "TextAsset"}]})", "is no Component"},
         {R"({"name": "X", "colour": 1})", "/X: colour: an object has no such field"},
+        {R"({"name": "X", "./Kid": 1})", R"(/X: ["./Kid"]: an object has no such field)"},
         {R"({"name": "X", "position": [1, 2]})", "position: expected a list of 3 numbers, found [1,2]"},
         {R"({"name": "X", "layer": "Moon"})", "expected a layer"},
         {"7", "objects[0]: expected an object, found 7"},
@@ -128,6 +167,12 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
         {R"({"name": "A", "children": [{"name": "X", "template": "@t/none"}]})", ".json: /A/X: template: there is no"},
         {R"({"name": "X", "template": "@t/lamp"})", R"(t/lamp.json: /Bulb: template: there is no content file)"},
         {R"({"name": "X", "template": 7})", R"(/X: template: expected a template such as "@folder/name", found 7)"},
+        {R"({"name": "X", "template": "@t/box", "overrides": {"./Flapp": {"active": false}}})",
+         R"(/X: overrides["./Flapp"]: there is no object at "./Flapp")"},
+        {R"({"name": "X", "template": "@t/box", "overrides": {"../Y": {"active": false}}})",
+         R"(/X: overrides["../Y"]: an override stays inside its own object)"},
+        {R"({"name": "X", "template": "@t/box", "overrides": {"./Bulb#Probe": {"Speed": "fast"}}})",
+         "/X/Bulb: Probe.Speed: expected a number"},
         {R"({"name": "X")", "parse error at line 1"},
         {std::string(100'000, '['), "nested more than"}};
     for (const auto& [object, message] : cases) {

@@ -138,6 +138,19 @@ TEST_F(CurveTrack, ThePregeneratorWritesRowsAndLeavesTheTextWhenItCannot) {
     level.ParsePregenerator();
     EXPECT_EQ(Logged("an entry for each lane") + Logged("without a suffix"), 2);
     EXPECT_EQ(level.LevelDataAreaString, text);
+
+    // What would be more than a game holds is refused before it is written.
+    const std::string manyRows = Join(std::vector<std::string>(33'334, "wall,1"), ",");
+    const std::tuple<int, std::string, const char*> tooLarge[] = {{100'001, "wall,1", "100001 lanes"},
+                                                                  {3, manyRows, "100002 cells"},
+                                                                  {3, std::string(400'000, 'w') + ",1", "characters"}};
+    for (const auto& [laneCount, items, message] : tooLarge) {
+        level.PregeneratorLaneCount = laneCount;
+        level.PregeneratorDataString = items;
+        level.ParsePregenerator();
+        EXPECT_EQ(Logged(message), 1) << message;
+        EXPECT_EQ(level.LevelDataAreaString, text);
+    }
 }
 
 TEST_F(CurveTrack, TheRunnerKeepsAnEvenSpeedWithinItsLimits) {

@@ -1,3 +1,4 @@
+#include "modes/minor/tint_sprint2_level.h"
 #include "modes/templates/endless_lane_generator.h"
 #include "modes/templates/straight_runner_movement_controller.h"
 #include "modes/templates/straight_runner_placement.h"
@@ -17,6 +18,48 @@ TEST(LaneText, DropsEmptyLinesAndCellsAndTrimsNothing) {
     EXPECT_THAT(lanes[1].IDList, ElementsAre(" c", "d\r"));
     EXPECT_THAT(lanes[2].IDList, IsEmpty());
     EXPECT_THAT(SplitCells("a;b", ""), ElementsAre("a;b"));
+}
+
+TEST(LaneText, MeasuringCountsWhatParsingMakes) {
+    for (const std::string& text : HostileLevelTexts()) {
+        const auto lanes = ParseLanes(text, ";,");
+        const LevelSize counted = MeasureLanes(text, ";,");
+        EXPECT_EQ(counted.Lanes, std::ssize(lanes)) << testing::PrintToString(text);
+        EXPECT_EQ(counted.Cells, MeasureLanes(lanes).Cells) << testing::PrintToString(text);
+    }
+}
+
+/// The text of `lanes` lines of `cells` cells each, every cell `cell`, as it stands in JSON.
+std::string LevelText(int lanes, int cells, const std::string& separator, const std::string& cell = "_") {
+    return Join(std::vector(lanes, Join(std::vector(cells, cell), separator)), "\\n");
+}
+
+TEST(LevelSize, EveryTextLevelThatIsMoreThanAGameHoldsIsRefusedAsItIsRead) {
+    const auto text = [](const std::string& written) { return R"(, "LevelDataAreaString": ")" + written + '"'; };
+    const std::string lanes = R"("class": "LevelDataSerializable_GenericRunnerLanes")";
+    const std::pair<std::string, std::string> cases[] = {
+        {lanes + text(LevelText(1, 100'001, ";")), "100001 cells where a level has at most 100000"},
+        {lanes + text(LevelText(2, 50'001, ";")), "100002 cells where"},
+        {lanes + R"(, "Data": [{"IDList": [)" + LevelText(1, 100'001, ",", R"("_")") + "]}]", "100001 cells where"},
+        {R"("class": "LevelDataSerializable_GenericCurve")" + text(std::string(1'000'001, 'a')),
+         "1000001 characters where a level has at most 1000000"},
+        {R"("class": "LevelDataSerializable_TintSprint2")" + text(LevelText(100'001, 1, ",", ",")),
+         "100001 lanes where a level has at most 100000"}};
+    for (const auto& [fields, message] : cases) {
+        const Value record = ParseJson("{" + fields + "}");
+        EXPECT_THAT([&] { FromValue<std::shared_ptr<LevelDataFromTextBaseSerializable>>(record); },
+                    ThrowsMessage<DataError>(HasSubstr("the level is more than a game holds: " + message)))
+            << message;
+    }
+
+    const std::string largest[] = {text(LevelText(1, 100'000, ";")), text(LevelText(100'000, 1, ";")),
+                                   text(std::string(1'000'000, 'a'))};
+    for (const std::string& fields : largest) {
+        const auto level =
+            FromValue<std::shared_ptr<LevelDataFromTextBaseSerializable>>(ParseJson("{" + lanes + fields + "}"));
+        level->ConvertStringsToData();
+        EXPECT_FALSE(std::static_pointer_cast<LevelDataSerializable_GenericRunnerLanes>(level)->Data.empty());
+    }
 }
 
 /// A straight level written as text, built from named stand-in pieces, with a finish line and a long floor.
@@ -128,6 +171,17 @@ TEST_F(StraightRunner, AnyTextGivesALevelOrALoggedError) {
         }
     }
     for (const char* error : {"not a whole number", "heights for", "LevelDataArea string is empty"}) Logged(error);
+}
+
+TEST_F(StraightRunner, ATextMadeTooLargeAfterLoadingBuildsNothing) {
+    LoadLevel("coin;wall");
+    const auto level = Levels().CurrentLevelDataAs<LevelDataSerializable_GenericRunnerLanes>();
+    level->LevelDataAreaString = Join(std::vector<std::string>(100'001, "coin"), ";");
+    level->ConvertStringsToData();
+    EXPECT_EQ(Logged("The level is more than a game holds: 100001 cells where a level has at most 100000."), 1);
+    Builder().Unsetup(false);
+    Builder().Setup();
+    EXPECT_THAT(Built(), IsEmpty());
 }
 
 TEST_F(StraightRunner, ALevelOfEmptyLinesIsOnlyAFinish) {

@@ -153,7 +153,7 @@ void HierarchyBuilder::ApplyLayer(SceneObject& object, const Value& record, cons
     for (const auto& entry : record.AsRecord()) {
         const std::string& key = entry.first;
         const Value& value = entry.second;
-        ReadWithin(key, [&] {
+        ReadWithin(KeyStep(key), [&] {
             if (key == "components") {
                 ReadEach(value, [&](const Value& component) { AddComponent(object, component, origin); });
             } else if (key == "children") {
@@ -169,7 +169,7 @@ void HierarchyBuilder::ApplyLayer(SceneObject& object, const Value& record, cons
     if (!overrides) return;
     ReadWithin("overrides", [&] {
         for (const auto& entry : overrides->AsRecord()) {
-            ReadWithin(entry.first, [&] { ApplyOverride(object, entry.first, entry.second, origin); });
+            ReadWithin(KeyStep(entry.first), [&] { ApplyOverride(object, entry.first, entry.second, origin); });
         }
     });
 }
@@ -191,7 +191,8 @@ void HierarchyBuilder::ApplyOverride(SceneObject& instance, const std::string& p
         return;
     }
     for (const auto& entry : fields.AsRecord()) {
-        ReadWithin(entry.first, [&] { ReadObjectEntry(static_cast<SceneObject&>(target), entry.first, entry.second); });
+        ReadWithin(KeyStep(entry.first),
+                   [&] { ReadObjectEntry(static_cast<SceneObject&>(target), entry.first, entry.second); });
     }
 }
 
