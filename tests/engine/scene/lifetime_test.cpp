@@ -135,6 +135,8 @@ TEST_F(Lifetime, AnUnsetReferenceIsNamedByItsField) {
              Get<Probe>("/Caller")->Poke();
          },
          "Probe.Fail failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"delayed call", [](Ref<Probe> probe) { probe->CallLater("Fail", 0, &Probe::Fail); },
+         "Probe.delayed call failed: used an empty reference to test::Probe in Probe.Friend"},
         {"destroyed target",
          [&](Ref<Probe> probe) {
              probe->Friend = Load(R"({"name": "Gone", "components": [{"class": "Probe"}]})")->GetComponent<Probe>();
