@@ -34,7 +34,7 @@ Every class that a content file can name in `"class"`, and every struct that it 
 wired events and scripts reach: fields, properties, operations and events, in order of name. [Content
 files](content.md) says how each kind of value is written; a `Quaternion` is written as Euler degrees. A section says
 what its class is for and which header declares it, and lists what the class adds to its base, and an inherited field
-again where the class gives it another default.
+again where the class gives it another default or needs it set.
 
 Defaults are those of a new instance as a file that leaves the field out makes it: a component alone on an object, a
 data asset or record alone, a struct from an empty record. A class that cannot be made alone shows those that all the

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+static_assert(std::is_trivially_copyable_v<Ref<Object>>, "a Ref is copied as plain bytes");
+
 void ThrowMissingReference(const std::type_info& type, bool wasSet, const void* reference) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
