@@ -57,17 +57,20 @@ template <class T>
 bool HoldsReference(const T& value, const void* address, std::string& place) {
     if constexpr (IsRef<T>) {
         return static_cast<const void*>(&value) == address;
-    } else if constexpr (IsList<T> || IsMap<T>) {
-        size_t index = 0;
-        for (const auto& item : value) {
+    } else if constexpr (IsList<T>) {
+        for (size_t i = 0; i < value.size(); ++i) {
             std::string inner;
-            if constexpr (IsList<T>) {
-                if (HoldsReference(item, address, inner)) place = "[" + std::to_string(index) + "]" + inner;
-            } else {
-                if (HoldsReference(item.second, address, inner)) place = "[" + item.first + "]" + inner;
-            }
-            if (!place.empty()) return true;
-            ++index;
+            if (!HoldsReference(value[i], address, inner)) continue;
+            place = "[" + std::to_string(i) + "]" + inner;
+            return true;
+        }
+        return false;
+    } else if constexpr (IsMap<T>) {
+        for (const auto& [name, entry] : value) {
+            std::string inner;
+            if (!HoldsReference(entry, address, inner)) continue;
+            place = "[" + name + "]" + inner;
+            return true;
         }
         return false;
     } else {
