@@ -3,15 +3,21 @@
 //
 // usage: class_reference FILE          writes the reference to FILE
 //        class_reference --check FILE  fails, saying how to write it again, unless FILE holds it already
+// Either fails, naming each, when a default that the reference shows does not read back as it was.
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "declarations.h"
+#include "defaults.h"
 #include "engine/engine.h"
 #include "engine/reflect/json.h"
+#include "start_checks.h"
 
 namespace {
 
@@ -19,14 +25,23 @@ using engine::ClassInfo;
 using engine::Member;
 using engine::Operation;
 
+/// The root of the tree: descriptions name their headers from it, and the content lies below it.
+constexpr const char* ProjectFolder = PROJECT_FOLDER;
+
 constexpr std::string_view Introduction = R"(# Classes
 
 Every class that a content file can name in `"class"`, and every struct that it writes inside one, with what files,
 wired events and scripts reach: fields, properties, operations and events, in order of name. [Content
-files](content.md) says how each kind of value is written; a `Quaternion` is written as Euler degrees. A section lists
-what its class adds to its base, and an inherited field again where the class gives it another default. Defaults are
-those of a new instance; a class that cannot be made alone shows those that all the classes based on it share, and a
-struct shows none.
+files](content.md) says how each kind of value is written; a `Quaternion` is written as Euler degrees. A section says
+what its class is for and which header declares it, and lists what the class adds to its base, and an inherited field
+again where the class gives it another default or needs it set.
+
+Defaults are those of a new instance as a file that leaves the field out makes it: a component alone on an object, a
+data asset or record alone, a struct from an empty record. A class that cannot be made alone shows those that all the
+classes based on it share. A reference shown as `"."` is filled with the object's own when a file leaves it out (or,
+where it says so, with one of the object's descendants), and stays empty when there is none. A reference marked **must
+be set** is one that the class used while it was empty when it started alone with its defaults: a file must give it,
+or, for one shown as `"."`, the object must have one.
 
 This file is generated: `cmake --build --preset release --target classes_reference` writes it again.
 )";
@@ -76,56 +91,27 @@ bool IsProperty(const Member& member) {
     return !member.FieldType && member.ValueType();
 }
 
-/// The defaults of fields, read from a new instance of each class that can be made alone.
-class Defaults {
-public:
-    /// The field's value in a new instance of the class. For a class that cannot be made alone, the value that
-    /// every class based on it gives, if they agree. Empty when there is none to show.
-    const std::string& Of(const ClassInfo& described, const Member& field) {
-        const auto key = std::pair(&described, &field);
-        const auto cached = _shown.find(key);
-        if (cached != _shown.end()) return cached->second;
-        return _shown[key] = described.IsAbstract() ? AgreedOf(described, field) : Read(described, field);
-    }
-
-    /// What the section of the class that declares the field shows.
-    const std::string& Declared(const ClassInfo& described, const Member& field) {
-        const ClassInfo* declaring = &described;
-        while (declaring->Base() &&
-               std::ranges::find(declaring->Base()->Members(), &field) != declaring->Base()->Members().end()) {
-            declaring = declaring->Base();
-        }
-        return Of(*declaring, field);
-    }
-
-private:
-    std::string Read(const ClassInfo& described, const Member& field) {
-        if (field.IsStatic) return engine::ToJson(field.FieldType->Write(field.LocateField(nullptr)));
-        std::unique_ptr<engine::Described>& instance = _instances[&described];
-        if (!instance) instance = described.Create<engine::Described>();
-        return engine::ToJson(field.FieldType->Write(field.LocateField(engine::SelfOf(*instance))));
-    }
-
-    std::string AgreedOf(const ClassInfo& described, const Member& field) {
-        if (!described.Base()) return {};
-        std::set<std::string> values;
-        for (const ClassInfo* other : ClassInfo::All()) {
-            if (other->IsA(described) && !other->IsAbstract()) values.insert(Of(*other, field));
-        }
-        return values.size() == 1 ? *values.begin() : std::string();
-    }
-
-    std::map<const ClassInfo*, std::unique_ptr<engine::Described>> _instances;
-    std::map<std::pair<const ClassInfo*, const Member*>, std::string> _shown;
-};
-
 /// Writes a section for each class.
 class Reference {
 public:
-    explicit Reference(std::ostream& out) : _out(out) {}
+    Reference(std::ostream& out, reference::Defaults& defaults, const reference::StartChecks& starts,
+              reference::Declarations& declarations)
+        : _out(out), _defaults(defaults), _starts(starts), _declarations(declarations) {}
+
+    /// The classes under the folder of the header that declares them.
+    void WriteIndex(const std::vector<const ClassInfo*>& described) {
+        std::map<std::string, std::vector<std::string>> byFolder;
+        for (const ClassInfo* info : described) {
+            byFolder[reference::Declarations::FolderOf(*info)].push_back(LinkTo(*info));
+        }
+        _out << "\n## Index\n\nBy the folder of the header, below `src/`.\n\n";
+        for (const auto& [folder, links] : byFolder)
+            _out << "- `" << folder << "`: " << engine::Join(links, ", ") << "\n";
+    }
 
     void Write(const ClassInfo& described) {
         _out << "\n## `" << described.Name() << "`\n\n" << KindOf(described);
+        WriteDeclaration(described);
         const std::vector<const Member*> own = OwnMembers(described);
         WriteFields(described, own);
         WriteProperties(own);
@@ -148,6 +134,17 @@ private:
         }
         if (!subclasses.empty()) kind += " Based on it: " + engine::Join(subclasses, ", ") + ".";
         return kind + "\n";
+    }
+
+    void WriteDeclaration(const ClassInfo& described) {
+        const std::string sentence = _declarations.SentenceOf(described);
+        if (!sentence.empty()) _out << "\n" << sentence << "\n";
+        const std::string include = reference::Declarations::IncludeOf(described);
+        if (include.empty()) {
+            _out << "\nDeclared in `" << described.DeclaringFile() << "`, for that file's own use.\n";
+        } else {
+            _out << "\n`" << include << "`\n";
+        }
     }
 
     static std::string KindName(const ClassInfo& described) {
@@ -174,13 +171,33 @@ private:
         for (const Member* member : described.Members()) {
             if (!IsField(*member)) continue;
             const bool isOwn = std::ranges::find(own, member) != own.end();
-            const std::string& value = _defaults.Of(described, *member);
-            if (!isOwn && (value.empty() || _defaults.Declared(described, *member) == value)) continue;
+            const std::string value = DefaultCell(described, *member);
+            if (!isOwn && (value.empty() || DefaultCell(DeclaringClass(described, *member), *member) == value))
+                continue;
             const std::string name = Cell(member->Name) + (isOwn ? "" : ", inherited");
             const std::string type = member->FieldType->Name() + (member->IsStatic ? ", class-level" : "");
-            rows.push_back("| " + name + " | " + type + " | " + (value.empty() ? "" : Cell(value)) + " |");
+            rows.push_back("| " + name + " | " + type + " | " + value + " |");
         }
         WriteTable("| field | type | default |", rows);
+    }
+
+    /// The default, how the loader fills it, and whether the class needs it set to start.
+    std::string DefaultCell(const ClassInfo& described, const Member& field) {
+        const std::string& value = _defaults.Of(described, field);
+        std::string cell = value.empty() ? "" : Cell(value);
+        if (field.Default == engine::DefaultTarget::OwnObject) cell += ", the object's own";
+        if (field.Default == engine::DefaultTarget::OwnObjectOrChild) cell += ", the object's own or a descendant's";
+        if (_starts.NeededBy(described).contains(field.Name)) cell += ", **must be set**";
+        return cell;
+    }
+
+    static const ClassInfo& DeclaringClass(const ClassInfo& described, const Member& field) {
+        const ClassInfo* declaring = &described;
+        while (declaring->Base() &&
+               std::ranges::find(declaring->Base()->Members(), &field) != declaring->Base()->Members().end()) {
+            declaring = declaring->Base();
+        }
+        return *declaring;
     }
 
     void WriteProperties(const std::vector<const Member*>& own) {
@@ -227,26 +244,54 @@ private:
     }
 
     std::ostream& _out;
-    Defaults _defaults;
+    reference::Defaults& _defaults;
+    const reference::StartChecks& _starts;
+    reference::Declarations& _declarations;
 };
 
-std::string ReferenceText() {
-    engine::World world({.LogSink = [](const engine::LogEntry&) {}});
+/// Every class and struct, in order of name.
+std::vector<const ClassInfo*> Described() {
     std::vector<const ClassInfo*> described = ClassInfo::All();
     const std::vector<const ClassInfo*> structs = ClassInfo::AllStructs();
     described.insert(described.end(), structs.begin(), structs.end());
     std::ranges::stable_sort(described, {}, &ClassInfo::Name);
+    return described;
+}
+
+/// The page, and what it shows that does not hold.
+struct Page {
+    std::string Text;
+    std::vector<std::string> Faults;
+};
+
+Page MakePage() {
+    const std::string content = std::string(ProjectFolder) + "/content";
+    // Each class starts in a world of its own, before the one that reads the defaults.
+    const reference::StartChecks starts(content);
+    engine::World world({.ContentFolders = {content}, .LogSink = [](const engine::LogEntry&) {}});
+    reference::Defaults defaults;
+    reference::Declarations declarations(ProjectFolder);
     std::ostringstream text;
     text << Introduction;
-    Reference reference(text);
+    Reference reference(text, defaults, starts, declarations);
+    const std::vector<const ClassInfo*> described = Described();
+    reference.WriteIndex(described);
     for (const ClassInfo* info : described) reference.Write(*info);
-    return text.str();
+    return {text.str(), defaults.Check()};
 }
 
 std::string ReadFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+/// Whether the whole text reached the file.
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    return !file.fail();
 }
 
 }  // namespace
@@ -259,14 +304,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& file = arguments.back();
-    const std::string text = ReferenceText();
-    if (isCheck) {
-        if (ReadFile(file) == text) return 0;
+    const Page page = MakePage();
+    for (const std::string& fault : page.Faults) std::cerr << "a default does not read back: " << fault << "\n";
+    if (isCheck && ReadFile(file) != page.Text) {
         std::cerr << file << " is not what the descriptions give. Write it again with\n"
                   << "  cmake --build --preset release --target classes_reference\n"
                   << "or " << argv[0] << " " << file << "\n";
         return 1;
     }
-    std::ofstream(file, std::ios::binary) << text;
-    return 0;
+    if (!isCheck && !WriteFile(file, page.Text)) {
+        std::cerr << "cannot write " << file << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    return page.Faults.empty() ? 0 : 1;
 }

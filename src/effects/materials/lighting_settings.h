@@ -13,8 +13,7 @@ struct LightingSettingsDataSerializable {
     engine::Color GroundColor = engine::Color::White;
     bool IsFogEnabled = true;
     engine::Color FogColor{0, 0, 0, 0};
-    /// 0 is none of the modes, and draws as linear fog.
-    engine::FogMode FogMode = static_cast<engine::FogMode>(0);
+    engine::FogMode FogMode = engine::FogMode::Linear;
     float FogDensity = 0;
     float FogStartDistance = 0;
     float FogEndDistance = 0;

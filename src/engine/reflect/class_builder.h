@@ -25,6 +25,78 @@ decltype(auto) ReadArgument(const Value& argument, const Resolver& resolver) {
 }
 
 template <class T>
+constexpr bool IsRef = false;
+template <class T>
+constexpr bool IsRef<Ref<T>> = true;
+template <class T>
+constexpr bool IsList = false;
+template <class T>
+constexpr bool IsList<std::vector<T>> = true;
+template <class T>
+constexpr bool IsMap = false;
+template <class T, class Less>
+constexpr bool IsMap<std::map<std::string, T, Less>> = true;
+template <class T>
+constexpr bool IsShared = false;
+template <class T>
+constexpr bool IsShared<std::shared_ptr<T>> = true;
+
+/// Whether a value of the type may hold a Ref: itself, or in its items or fields.
+template <class T>
+constexpr bool MayHoldReferences() {
+    if constexpr (IsList<T>) {
+        return MayHoldReferences<typename T::value_type>();
+    } else if constexpr (IsMap<T>) {
+        return MayHoldReferences<typename T::mapped_type>();
+    }
+    return IsRef<T> || IsShared<T> || (SelfDescribed<T> && !std::is_base_of_v<Object, T>);
+}
+
+/// Whether `value` holds the Ref at `address`, and where within it.
+template <class T>
+bool HoldsReference(const T& value, const void* address, std::string& place) {
+    if constexpr (IsRef<T>) {
+        return static_cast<const void*>(&value) == address;
+    } else if constexpr (IsList<T>) {
+        for (size_t i = 0; i < value.size(); ++i) {
+            std::string inner;
+            if (!HoldsReference(value[i], address, inner)) continue;
+            place = "[" + std::to_string(i) + "]" + inner;
+            return true;
+        }
+        return false;
+    } else if constexpr (IsMap<T>) {
+        for (const auto& [name, entry] : value) {
+            std::string inner;
+            if (!HoldsReference(entry, address, inner)) continue;
+            place = "[" + name + "]" + inner;
+            return true;
+        }
+        return false;
+    } else {
+        std::string inner;
+        if constexpr (IsShared<T>) {
+            if (value) inner = value->GetClass().PlaceOfReference(SelfOf(*value), address);
+        } else {
+            inner = T::StaticClass().PlaceOfReference(SelfOf(value), address);
+        }
+        if (!inner.empty()) place = "." + inner;
+        return !inner.empty();
+    }
+}
+
+/// What a description keeps of the function above: null for a type that never holds a Ref.
+template <class T>
+constexpr auto ReferenceFinderOf() -> bool (*)(const void*, const void*, std::string&) {
+    if constexpr (MayHoldReferences<T>()) {
+        return [](const void* field, const void* address, std::string& place) {
+            return HoldsReference(*static_cast<const T*>(field), address, place);
+        };
+    }
+    return nullptr;
+}
+
+template <class T>
 T* Restore(void* self) {
     if constexpr (std::is_base_of_v<Described, T>) {
         return static_cast<T*>(static_cast<Described*>(self));
@@ -104,7 +176,11 @@ public:
         if constexpr (std::is_base_of_v<Described, T> && std::is_default_constructible_v<T>) {
             _info._create = []() -> Described* { return new T(); };
         }
-        if constexpr (!std::is_base_of_v<Described, T>) _info.RegisterStruct();
+        if constexpr (!std::is_base_of_v<Described, T>) {
+            _info.RegisterStruct();
+            _info._structType = &TypeOf<T>;
+        }
+        _info._declaringFile = T::DeclaringFile();
         if constexpr (requires { T::template TraitsOf<T>(); }) _info._traits = T::template TraitsOf<T>();
     }
 
@@ -118,7 +194,8 @@ public:
             using Variable = std::remove_reference_t<decltype(**member)>;
             static_assert(std::is_same_v<decltype(member), PerWorld<Variable>*>, "a class-level field is a PerWorld");
             _info.AddField(
-                name, TypeOf<Variable>, [](void*) -> void* { return &**member; }, true, DefaultTarget::None);
+                name, TypeOf<Variable>, [](void*) -> void* { return &**member; }, true, DefaultTarget::None,
+                detail::ReferenceFinderOf<Variable>());
         }
     }
 
@@ -127,7 +204,7 @@ public:
         using Field = std::remove_reference_t<decltype(std::declval<T&>().*field)>;
         static_assert(Expressible<Field>, "data cannot express this field; an enumeration needs ENGINE_ENUM");
         const auto locate = [](void* self) -> void* { return &(detail::Restore<T>(self)->*field); };
-        _info.AddField(name, TypeOf<Field>, locate, false, target);
+        _info.AddField(name, TypeOf<Field>, locate, false, target, detail::ReferenceFinderOf<Field>());
     }
 
     /// Adds `SetX` when `X` is a function, and so perhaps a property.

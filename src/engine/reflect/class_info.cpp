@@ -100,6 +100,31 @@ void ClassInfo::CopyFields(const void* from, void* to, const Remap& remap) const
     }
 }
 
+std::string ClassInfo::PlaceOfReference(const void* self, const void* address) const {
+    for (const Member* member : _allMembers) {
+        if (!member->HoldsReference || (!self && !member->IsStatic)) continue;
+        std::string place;
+        const void* field = member->LocateField(member->IsStatic ? nullptr : const_cast<void*>(self));
+        if (member->HoldsReference(field, address, place)) return member->Name + place;
+    }
+    return {};
+}
+
+std::string NameFieldOfReference(const void* address, const Object* first) {
+    const auto placeIn = [address](const Object& holder) {
+        const std::string place = holder.GetClass().PlaceOfReference(SelfOf(holder), address);
+        return place.empty() ? place : holder.GetClass().Name() + "." + place;
+    };
+    if (first) {
+        if (std::string place = placeIn(*first); !place.empty()) return place;
+    }
+    for (const Object* holder : Object::AllAlive()) {
+        if (holder == first) continue;
+        if (std::string place = placeIn(*holder); !place.empty()) return place + " of " + holder->Path();
+    }
+    return {};
+}
+
 Described* ClassInfo::CreateDescribed() const {
     if (IsAbstract()) throw DataError(Format("class {0} is abstract", _name));
     return _create();
@@ -111,12 +136,13 @@ Member& ClassInfo::Declare(std::string_view name) {
 }
 
 void ClassInfo::AddField(const char* name, const Type& type, void* (*locate)(void*), bool isStatic,
-                         DefaultTarget target) {
+                         DefaultTarget target, decltype(Member::HoldsReference) holdsReference) {
     Member& member = Declare(name);
     member.IsStatic = isStatic;
     member.FieldType = &type;
     member.LocateField = locate;
     member.Default = target;
+    member.HoldsReference = holdsReference;
 }
 
 void ClassInfo::AddOperation(const char* name, const Operation& operation) {

@@ -29,6 +29,9 @@ struct Member {
     const Type* FieldType = nullptr;
     void* (*LocateField)(void* self) = nullptr;
     DefaultTarget Default = DefaultTarget::None;
+    /// Whether the field's value holds the Ref that stands at `address`, and where: "" for the field itself,
+    /// "[2]" or "[2].Holder" inside it. Null for a type that holds no Ref.
+    bool (*HoldsReference)(const void* field, const void* address, std::string& place) = nullptr;
 
     /// The overloads of an operation. One without parameters that has a result also reads as a property.
     std::vector<Operation> Operations;
@@ -80,6 +83,11 @@ public:
         return std::unique_ptr<T>(static_cast<T*>(CreateDescribed()));
     }
 
+    /// The file that declares the class, from the tree's root, such as "src/engine/render/renderer.h".
+    std::string_view DeclaringFile() const { return _declaringFile; }
+    /// For a plain struct, how data holds one by value; null for a class.
+    const Type* StructType() const { return _structType; }
+
     /// For a component, the set of hooks that it overrides.
     uint32_t Traits() const { return _traits; }
 
@@ -97,6 +105,9 @@ public:
     void ReadFields(void* self, const Value& record, const Resolver& resolver) const;
     Value::Record WriteFields(const void* self) const;
     void CopyFields(const void* from, void* to, const Remap& remap) const;
+    /// The field of `self` that holds the Ref at `address`, as "Flap", "Items[2]" or "Slots[0].Holder"; class-level
+    /// fields count too, whatever `self`. Empty when none holds it.
+    std::string PlaceOfReference(const void* self, const void* address) const;
 
 private:
     template <class>
@@ -104,7 +115,8 @@ private:
 
     Described* CreateDescribed() const;
     Member& Declare(std::string_view name);
-    void AddField(const char* name, const Type& type, void* (*locate)(void*), bool isStatic, DefaultTarget target);
+    void AddField(const char* name, const Type& type, void* (*locate)(void*), bool isStatic, DefaultTarget target,
+                  decltype(Member::HoldsReference) holdsReference);
     void AddOperation(const char* name, const Operation& operation);
     void AddSetter(const char* name, const Operation& setter);
     void PairPropertiesWithSetters();
@@ -116,11 +128,17 @@ private:
     /// From the root class down to this one.
     std::vector<const ClassInfo*> _lineage;
     Described* (*_create)() = nullptr;
+    const char* _declaringFile = "";
+    const Type* _structType = nullptr;
     uint32_t _traits = 0;
     std::deque<Member> _ownMembers;
     std::vector<const Member*> _allMembers;
     std::vector<const Member*> _fields;
 };
+
+/// Names the described field that holds the Ref at `address`: "Class.Field" when it is one of `first`'s, else
+/// "Class.Field of PATH" for any other live object. Empty when no field holds it, as for a Ref held in a local.
+std::string NameFieldOfReference(const void* address, const Object* first);
 
 /// The untyped pointer by which descriptions reach an instance.
 template <class T>

@@ -18,6 +18,9 @@ public:                                                    \
 #define ENGINE_STRUCT(Struct)                        \
     using ThisClass = Struct;                        \
     static const ::engine::ClassInfo& StaticClass(); \
+    static constexpr const char* DeclaringFile() {   \
+        return __FILE__;                             \
+    }                                                \
     template <class Self>                            \
     static void DescribeMembers(::engine::ClassBuilder<Self>& builder);
 

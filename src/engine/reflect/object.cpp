@@ -9,6 +9,8 @@ namespace {
 
 /// Slot 0 is never handed out: the empty handle points at it, and it ends the list of free slots.
 uint32_t firstFreeSlot = 0;
+/// How many slots the table has; the first free one is never past them.
+uint32_t slotCount = 1;
 
 }  // namespace
 
@@ -31,6 +33,7 @@ Object::Object() {
         firstFreeSlot = static_cast<uint32_t>(table.size());
         table.emplace_back();
         _slots = table.data();
+        slotCount = static_cast<uint32_t>(table.size());
     }
     Slot& slot = _slots[firstFreeSlot];
     _handle = {firstFreeSlot, slot.Generation};
@@ -42,6 +45,14 @@ void Object::ReleaseHandle() {
     if (!IsAlive()) return;
     _slots[_handle.Index] = {nullptr, _handle.Generation + 1, firstFreeSlot};
     firstFreeSlot = _handle.Index;
+}
+
+std::vector<const Object*> Object::AllAlive() {
+    std::vector<const Object*> alive;
+    for (uint32_t index = 1; index < slotCount; ++index) {
+        if (_slots[index].Tenant) alive.push_back(_slots[index].Tenant);
+    }
+    return alive;
 }
 
 Object* Object::FindAs(const ClassInfo& wanted) {

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,9 @@ public:
         const Slot& slot = _slots[handle.Index];
         return slot.Generation == handle.Generation ? slot.Tenant : nullptr;
     }
+
+    /// Every live object, in no order. For rare searches, such as naming the field that holds a failing Ref.
+    static std::vector<const Object*> AllAlive();
 
     /// This object as a `wanted`, or the one that stands for it, such as a scene object's component. Else null.
     virtual Object* FindAs(const ClassInfo& wanted);

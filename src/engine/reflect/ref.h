@@ -5,11 +5,24 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/reflect/error.h"
 #include "engine/reflect/object.h"
 
 namespace engine {
 
-[[noreturn]] void ThrowMissingReference(const std::type_info& type, bool wasSet);
+/// What using an empty or dead Ref throws. It knows where the Ref stands, so that the catch can name the field.
+class MissingReferenceError : public Error {
+public:
+    MissingReferenceError(const std::string& message, const void* reference) : Error(message), _where(reference) {}
+
+    /// The address of the Ref that was used: a field of some object, an item of a list field, or a local.
+    const void* Where() const { return _where; }
+
+private:
+    const void* _where;
+};
+
+[[noreturn]] void ThrowMissingReference(const std::type_info& type, bool wasSet, const void* reference);
 
 /// A handle to an object: trivially copyable, false once its target is destroyed, and throwing when used then.
 /// `T` is a class of object, or an interface that objects implement.
@@ -42,7 +55,7 @@ public:
 
     T& operator*() const {
         T* target = Get();
-        if (!target) ThrowMissingReference(typeid(T), _handle != Handle{});
+        if (!target) ThrowMissingReference(typeid(T), _handle != Handle{}, this);
         return *target;
     }
 

@@ -39,7 +39,12 @@ void Log::Error(std::string_view text, const Object* context) {
 void Log::Caught(const std::exception& error, const Object* culprit, std::string_view during) {
     ++World::Current()._caughtErrorCount;
     const std::string owner = culprit ? culprit->GetClass().Name() + "." : "";
-    Error(Format("{0}{1} failed: {2}", owner, during, error.what()), culprit);
+    std::string cause = error.what();
+    if (const auto* missing = dynamic_cast<const MissingReferenceError*>(&error)) {
+        const std::string field = NameFieldOfReference(missing->Where(), culprit);
+        if (!field.empty()) cause += " in " + field;
+    }
+    Error(Format("{0}{1} failed: {2}", owner, during, cause), culprit);
 }
 
 }  // namespace engine

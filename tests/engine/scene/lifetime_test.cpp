@@ -88,6 +88,97 @@ TEST_F(Lifetime, AnErrorInAHookIsLoggedAndTheOthersRun) {
     EXPECT_EQ(TheWorld().CaughtErrorCount(), 1);
 }
 
+// Wherever game code uses an empty or destroyed Ref, the log names the field that holds it.
+TEST_F(Lifetime, AnUnsetReferenceIsNamedByItsField) {
+    struct Case {
+        std::string_view Name;
+        std::function<void(Ref<Probe>)> Use;
+        std::string_view Logged;
+    };
+    const auto useFriendIn = [](std::string_view wanted) {
+        return [wanted](Ref<Probe> probe) {
+            probe->LogsFrames = true;
+            probe->Reaction = [probe, wanted](std::string_view hook) {
+                if (hook == wanted) probe->Friend->Poke();
+            };
+        };
+    };
+    const Case cases[] = {
+        {"first frame", useFriendIn("first"),
+         "Probe.BeforeFirstFrame failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"each frame", useFriendIn("frame"),
+         "Probe.EachFrame failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"physics step", useFriendIn("step"),
+         "Probe.EachPhysicsStep failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"enabling",
+         [&](Ref<Probe> probe) {
+             useFriendIn("enabled")(probe);
+             probe->SetEnabled(false);
+             probe->SetEnabled(true);
+         },
+         "Probe.WhenEnabled failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"routine",
+         [](Ref<Probe> probe) {
+             // The routine holds its own copy of the handle, as a parameter.
+             const auto useFriend = [](Ref<Probe> user) -> Routine {
+                 co_await NextFrame();
+                 user->Fail();
+             };
+             probe->StartRoutine("UseCRT", useFriend(probe));
+         },
+         "Probe.UseCRT failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"wired call",
+         [&](Ref<Probe>) {
+             Load(R"({"name": "Wired", "components": [{"class": "Probe"}]},
+                     {"name": "Caller", "components": [{"class": "Probe",
+                      "OnPoked": [{"target": "/Wired", "call": "Fail"}]}]})");
+             Get<Probe>("/Caller")->Poke();
+         },
+         "Probe.Fail failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"delayed call", [](Ref<Probe> probe) { probe->CallLater("Fail", 0, &Probe::Fail); },
+         "Probe.delayed call failed: used an empty reference to test::Probe in Probe.Friend"},
+        {"destroyed target",
+         [&](Ref<Probe> probe) {
+             probe->Friend = Load(R"({"name": "Gone", "components": [{"class": "Probe"}]})")->GetComponent<Probe>();
+             DestroyImmediate(probe->Friend->GetSceneObject());
+             probe->Fail();
+         },
+         "used a destroyed test::Probe in Probe.Friend"},
+        {"item of a list",
+         [](Ref<Probe> probe) {
+             probe->Slots.resize(2);
+             probe->Slots[1].Holder->SetActive(false);
+         },
+         "used an empty reference to engine::SceneObject in Probe.Slots[1].Holder"},
+        {"field of another object",
+         [&](Ref<Probe> probe) {
+             const auto other = Load(R"({"name": "Other", "components": [{"class": "Probe"}]})");
+             probe->Reaction = [other](std::string_view hook) {
+                 if (hook == "first") other->GetComponent<Probe>()->Fail();
+             };
+         },
+         "Probe.BeforeFirstFrame failed: used an empty reference to test::Probe in Probe.Friend of /Other"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Restart();
+        const auto probe = Add<Probe>();
+        Guarded(probe.Get(), "The test", [&] { test.Use(probe); });
+        Step(2);
+        // Earlier cases log nothing that holds this one's line.
+        EXPECT_GE(Logged(test.Logged), 1);
+    }
+}
+
+TEST_F(Lifetime, AReferenceHeldOnlyByALocalIsNamedByItsTypeAlone) {
+    Add<Probe>()->Reaction = [](std::string_view hook) {
+        if (hook == "first") Ref<Probe>()->Poke();
+    };
+    Step();
+    EXPECT_EQ(Logged("Probe.BeforeFirstFrame failed: used an empty reference to test::Probe"), 1);
+    EXPECT_EQ(Logged("test::Probe in"), 0);
+}
+
 TEST_F(Lifetime, QuitHooksReachInactiveObjectsThatWereCreatedAndComeBeforeTeardown) {
     Load(Family);
     Get("/D")->SetActive(false);

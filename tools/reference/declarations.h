@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace reference {
+
+/// What the file that declares a class says of it: the sentence above the declaration, and how to include it.
+class Declarations {
+public:
+    /// `tree` is the root of the source tree, from which descriptions name their files.
+    explicit Declarations(std::filesystem::path tree) : _tree(std::move(tree)) {}
+
+    /// The `///` comment right above the class's declaration, in one line; empty when there is none.
+    std::string SentenceOf(const engine::ClassInfo& described);
+
+    /// The line that a component author writes, such as `#include "engine/render/renderer.h"`; empty for a class
+    /// that a source file declares for its own use.
+    static std::string IncludeOf(const engine::ClassInfo& described);
+
+    /// The folder of the declaring file below src/, such as "engine/render".
+    static std::string FolderOf(const engine::ClassInfo& described);
+
+private:
+    const std::vector<std::string>& LinesOf(std::string_view file);
+
+    std::filesystem::path _tree;
+    std::map<std::string, std::vector<std::string>, std::less<>> _files;
+};
+
+}  // namespace reference
