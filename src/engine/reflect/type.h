@@ -93,10 +93,10 @@ std::string TypeNameOf() {
     }
 }
 
-/// Whether the codec is that of an event, whose value is the calls that a file wires to it.
+/// Whether the codec is that of an event, whose value is the calls that a file wires to it: it says `IsEvent = true`.
 template <class T>
 concept IsEventCodec = requires {
-    Codec<T>::IsEvent;
+    requires Codec<T>::IsEvent;
 };
 
 template <class T>
