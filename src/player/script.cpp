@@ -73,7 +73,7 @@ engine::Key ReadKey(std::string_view name) {
 }
 
 std::string DescribeMismatch(std::string_view name, const Value& expected) {
-    return Format("expected {0}, found {1}", engine::ToJson(expected), engine::ToJson(ReadValue(name)));
+    return Format("expected {0}, found {1}", engine::ToJsonExcerpt(expected), engine::ToJsonExcerpt(ReadValue(name)));
 }
 
 std::string FramesPassed(int count) {
@@ -101,7 +101,7 @@ bool ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
         try {
             if (!line.empty() && !line.starts_with("//")) Execute(line);
         } catch (const std::exception& error) {
-            engine::Log::Error(Format("{0}:{1}: {2}: {3}", scriptName, number, line, error.what()));
+            engine::Log::Error(Format("{0}:{1}: {2}: {3}", scriptName, number, engine::Shown(line), error.what()));
             return false;
         }
     }
