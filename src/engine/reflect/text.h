@@ -57,6 +57,8 @@ std::string Hexadecimal(uint32_t number, size_t digits);
 
 /// Characters of outside text that a message shows before it cuts the rest.
 inline constexpr size_t LongestQuotation = 80;
+/// Characters of an object's path that a message shows: paths are longer than most quotations.
+inline constexpr size_t LongestPath = 200;
 
 /// Whether a character would act on a terminal's line instead of showing: a control (C0, DEL or C1), a line or
 /// paragraph separator, a mark or control of writing direction, or a byte-order mark.

@@ -15,8 +15,6 @@ namespace {
 /// Characters of one line of the log, and lines of one message, that the log shows before it cuts the rest.
 constexpr size_t LongestLine = 1000;
 constexpr size_t MostLines = 50;
-/// Characters of an object's path in the log.
-constexpr size_t LongestContext = 200;
 /// Messages of one kind that a run shows; later ones are only counted.
 constexpr int MostOfAKind = 5;
 
@@ -125,7 +123,7 @@ private:
 };
 
 void Write(LogLevel level, std::string_view text, const Object* context) {
-    const LogEntry entry{level, Cleaned(text), context ? Shown(context->Path(), LongestContext) : ""};
+    const LogEntry entry{level, Cleaned(text), context ? Shown(context->Path(), LongestPath) : ""};
     if (!World::Exists() || GetSystem<LogTally>().Admit(entry)) Emit(entry);
 }
 

@@ -153,7 +153,11 @@ TEST_F(ContentFiles, AFaultyValueIsShownByAShortExcerptCutBetweenCharacters) {
         {position("[" + Join(std::vector<std::string>(2'000'000, "1"), ",") + "]"), "found [1,1,1"},
         {position(R"({"k": ")" + lengthy + R"("})"), R"(found {"k":"lll)"},
         {position("tru\xE2\x80\xAE"), R"(tru\xe2")"},
-        {position("[\"" + lengthy + "\x1B"), "last read: \"\\\"" + std::string(79, 'l') + "…\" (1000009 bytes)"}};
+        {position("[\"" + lengthy + "\x1B"), "last read: \"\\\"" + std::string(79, 'l') + "…\" (1000009 bytes)"},
+        {R"({"objects": [{"name": "A\u001b[31mRED\rX\u202e", "children": [{"tag": 7}]}]})",
+         R"(.json: /A\x1b[31mRED\rX\u202e/: tag: expected a text, found 7)"},
+        {R"({"objects": [{"name": ")" + lengthy + R"(", "children": [{"tag": 7}]}]})",
+         ".json: /" + std::string(199, 'l') + "… (1000002 bytes): tag: expected a text, found 7"}};
     for (const auto& [scene, message] : cases) {
         const std::string error = ErrorOfScene(scene);
         EXPECT_THAT(error, HasSubstr(message)) << message;
