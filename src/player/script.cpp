@@ -79,7 +79,7 @@ engine::Key ReadKey(std::string_view name) {
 }
 
 std::string DescribeMismatch(std::string_view name, const Value& expected) {
-    return Format("expected {0}, found {1}", engine::ToJson(expected), engine::ToJson(ReadValue(name)));
+    return Format("expected {0}, found {1}", engine::ToJsonExcerpt(expected), engine::ToJsonExcerpt(ReadValue(name)));
 }
 
 std::string FramesPassed(int count) {
@@ -137,7 +137,8 @@ bool ScriptRunner::RunNextLine() {
         Execute(line.Text);
         return true;
     } catch (const std::exception& error) {
-        engine::Log::Error(Format("{0}:{1}: {2}: {3}", _scriptName, line.Number, line.Text, error.what()));
+        engine::Log::Error(
+            Format("{0}:{1}: {2}: {3}", _scriptName, line.Number, engine::Shown(line.Text), error.what()));
         return false;
     }
 }

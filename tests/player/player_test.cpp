@@ -91,6 +91,18 @@ TEST_F(Player, AFailingLineIsNamedAndEndsTheRun) {
     }
 }
 
+// A script's line was echoed raw and whole, and a printed text could hold what acts on the terminal.
+TEST_F(Player, WhatAScriptEchoesAndPrintsHidesNothingInOneShortLine) {
+    const std::string line = "dance A\x1B[31mRED\xC2\x85\xE2\x80\xAE\x7F" + std::string(1'000'000, 'x');
+    const auto [status, output] =
+        Run(Command("flow", "set store:name \"A\\u0085\\u202eB\\u001b\\u200e\"\nprint store:name\n" + line));
+    EXPECT_THAT(output, HasSubstr("\"A\\u0085\\u202eB\\u001b\\u200e\"\n"));
+    EXPECT_THAT(output, HasSubstr("test.play:3: dance A\\x1b[31mRED\\u0085\\u202e\\x7f" + std::string(62, 'x') +
+                                  "… (1000021 bytes): unknown command \"dance\"\n"));
+    EXPECT_LT(output.size(), 1000u);
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(Player, TheExitStatusTellsCaughtErrorsFromBadInput) {
     EXPECT_EQ(Run(Command(SceneOf(R"({"components": [{"class": "LivesBridge"}]})"), "step 1")).Status, 1);
     EXPECT_EQ(Run(Command(SceneOf(R"({"components": [)"), "")).Status, 2);

@@ -121,6 +121,19 @@ int SceneTest::Logged(std::string_view text) {
     return count;
 }
 
+int SceneTest::Counted(std::string_view text) {
+    constexpr std::string_view heldBack = " like this w";
+    engine::Log::WriteHeldBackCounts();
+    int count = Logged(text);
+    for (const Line& line : _log) {
+        const std::string& shown = line.Entry.Text;
+        const size_t end = shown.find(heldBack);
+        if (end == std::string::npos || shown.find(text, end) == std::string::npos) continue;
+        count += engine::ParseInt(shown.substr(0, shown.find(' '))) - 1;
+    }
+    return count;
+}
+
 void SceneTest::Restart() {
     std::vector<std::string> content = {_folder.Path() / "content"};
     content.insert(content.end(), AddedContentFolders().begin(), AddedContentFolders().end());

@@ -72,6 +72,9 @@ public:
 
     /// How many lines of the log hold the text. Errors among them count as expected.
     int Logged(std::string_view text);
+    /// How many messages holding the text the log was given, also those that it only counted: the log shows a few of
+    /// each kind, and a count of the rest.
+    int Counted(std::string_view text);
 
     /// Quits, and starts a fresh world on the same store.
     void Restart();

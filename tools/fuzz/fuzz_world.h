@@ -10,7 +10,8 @@
 namespace fuzz {
 
 /// A fresh world for each input: the project's content, behind a folder of the input's own files, and a store in
-/// memory. The log is dropped, since faulty input is expected to be logged.
+/// memory. Faulty input is expected to be logged, but a line of the log that would act on the terminal, or one too
+/// long to read, ends the process as a finding.
 class FuzzWorld {
 public:
     FuzzWorld();

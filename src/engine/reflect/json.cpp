@@ -1,5 +1,7 @@
 #include "engine/reflect/json.h"
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/error.h"
@@ -34,10 +36,17 @@ public:
         return true;
     }
 
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        constexpr size_t longest = 200;
-        const std::string_view message = error.what();
-        throw DataError(std::string(message.substr(message.find(' ') + 1, longest)));
+    /// The parser's message, with the part of the text last read quoted as every message quotes outside text.
+    bool parse_error(size_t, const std::string& lastRead, const nlohmann::json::exception& error) override {
+        std::string_view message = error.what();
+        message.remove_prefix(message.find(' ') + 1);
+        const std::string cited = "'" + lastRead + "'";
+        const auto at =
+            std::search(message.begin(), message.end(), std::boyer_moore_horspool_searcher(cited.begin(), cited.end()));
+        if (at == message.end()) throw DataError(std::string(message));
+        const auto before = static_cast<size_t>(at - message.begin());
+        throw DataError(std::string(message.substr(0, before)) + Quoted(lastRead) +
+                        std::string(message.substr(before + cited.size())));
     }
 
 private:
@@ -74,8 +83,21 @@ private:
     std::vector<Container> _open;
 };
 
+/// The JSON escape of each character that would act on a terminal; the writer escapes only those below a space.
+std::string WithHiddenCharactersEscaped(std::string_view json) {
+    std::string escaped;
+    while (!json.empty()) {
+        const std::string_view rest = json;
+        const std::optional<char32_t> code = TakeCharacter(json);
+        const std::string_view bytes = rest.substr(0, rest.size() - json.size());
+        escaped += code && IsHiddenCharacter(*code) ? "\\u" + Hexadecimal(*code, 4) : std::string(bytes);
+    }
+    return escaped;
+}
+
 std::string Quote(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return WithHiddenCharactersEscaped(
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 template <class Number>
@@ -97,6 +119,62 @@ std::string WriteEntry(const std::pair<std::string, Value>& entry) {
 std::string WriteFloats(const Value::Floats& floats) {
     return WriteAll(std::span(floats.Items).first(floats.Count), WriteNumber<float>);
 }
+
+/// Writes JSON until it has written so many characters.
+class ExcerptWriter {
+public:
+    explicit ExcerptWriter(size_t longest) : _room(longest) {}
+
+    std::string Result() && { return _isCut ? std::move(_text) + "..." : std::move(_text); }
+
+    void Write(const Value& value) {
+        switch (value.GetKind()) {
+            case Value::Kind::Text: return Add(QuotedStart(value.AsText()));
+            case Value::Kind::List: return WriteAll('[', value.AsList(), ']', [&](const Value& item) { Write(item); });
+            case Value::Kind::Record:
+                return WriteAll('{', value.AsRecord(), '}', [&](const auto& entry) {
+                    Add(QuotedStart(entry.first) + ":");
+                    Write(entry.second);
+                });
+            default: return Add(ToJson(value));
+        }
+    }
+
+private:
+    /// The JSON of enough of the text to fill the room; more than fits, so that a cut text loses its closing mark.
+    std::string QuotedStart(const std::string& text) const {
+        return Quote(std::string(FirstCharacters(text, _room + 1)));
+    }
+
+    template <class Items, class WriteItem>
+    void WriteAll(char open, const Items& items, char close, WriteItem writeItem) {
+        Add(std::string(1, open));
+        for (const auto& item : items) {
+            if (_isCut) return;
+            if (&item != items.data()) Add(",");
+            writeItem(item);
+        }
+        Add(std::string(1, close));
+    }
+
+    void Add(std::string_view piece) {
+        if (_isCut) return;
+        const std::string_view fits = FirstCharacters(piece, _room);
+        _text += fits;
+        _room -= CharacterCount(fits);
+        _isCut = fits.size() < piece.size();
+    }
+
+    static size_t CharacterCount(std::string_view text) {
+        size_t count = 0;
+        for (; !text.empty(); ++count) TakeCharacter(text);
+        return count;
+    }
+
+    std::string _text;
+    size_t _room;
+    bool _isCut = false;
+};
 
 }  // namespace
 
@@ -122,6 +200,12 @@ std::string ToJson(const Value& value) {
         case Value::Kind::Reference: return value.AsReference() ? Quote(value.AsReference()->Path()) : "null";
     }
     return "null";
+}
+
+std::string ToJsonExcerpt(const Value& value, size_t longest) {
+    ExcerptWriter writer(longest);
+    writer.Write(value);
+    return std::move(writer).Result();
 }
 
 }  // namespace engine

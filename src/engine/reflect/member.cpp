@@ -71,7 +71,7 @@ Value CallBest(const Member& member, std::span<const Operation> overloads, void*
                const Resolver& resolver) {
     const Operation* overload = ChooseOverload(overloads, arguments);
     if (!overload) {
-        const std::string given = ToJson(Value::List(arguments.begin(), arguments.end()));
+        const std::string given = ToJsonExcerpt(Value::List(arguments.begin(), arguments.end()));
         throw DataError(Format("{0} cannot be called with {1}", member.Name, given));
     }
     return overload->Call(self, arguments.data(), resolver);

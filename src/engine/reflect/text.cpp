@@ -41,38 +41,41 @@ Number Parse(std::string_view text) {
     return *number;
 }
 
-/// Characters of outside text that a message shows before it cuts the rest.
-constexpr int LongestQuotation = 80;
+/// How a message writes a character; `bytes` are those that it was read from.
+enum class Escaping {
+    /// Inside quotation marks: also the quotation mark, the backslash and the tab.
+    Quotation,
+    /// Plain text, tabs and all.
+    Line,
+};
 
-/// Whether a character would act on the log's line instead of showing: a control, a line or paragraph break, a change
-/// of writing direction, or a byte-order mark.
-bool IsInvisibleControl(char32_t code) {
-    const bool isControl = code < 0x20 || (code >= 0x7F && code <= 0x9F);
-    const bool isBreak = code == 0x2028 || code == 0x2029;
-    const bool turnsDirection = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-    return isControl || isBreak || turnsDirection || code == 0xFEFF;
-}
-
-/// In small letters, with zeros in front up to `digits`.
-std::string Hexadecimal(uint32_t number, size_t digits) {
-    const std::string text = Print(number, 16);
-    return std::string(digits - std::min(digits, text.size()), '0') + text;
-}
-
-/// A character as a quotation shows it; `bytes` are those that it was read from.
-std::string Escaped(std::optional<char32_t> code, std::string_view bytes) {
+std::string Escaped(std::optional<char32_t> code, std::string_view bytes, Escaping escaping) {
     if (!code) return "\\x" + Hexadecimal(static_cast<uint8_t>(bytes.front()), 2);
+    const bool isQuotation = escaping == Escaping::Quotation;
     switch (*code) {
-        case U'"': return "\\\"";
-        case U'\\': return "\\\\";
+        case U'"': return isQuotation ? "\\\"" : "\"";
+        case U'\\': return isQuotation ? "\\\\" : "\\";
+        case U'\t': return isQuotation ? "\\t" : "\t";
         case U'\n': return "\\n";
         case U'\r': return "\\r";
-        case U'\t': return "\\t";
         case U'\0': return "\\0";
         default: break;
     }
-    if (!IsInvisibleControl(*code)) return std::string(bytes);
+    if (!IsHiddenCharacter(*code)) return std::string(bytes);
     return *code < 0x80 ? "\\x" + Hexadecimal(*code, 2) : "\\u" + Hexadecimal(*code, 4);
+}
+
+/// The text escaped; once `longest` characters are written, the rest is left out and "…" and the whole size follow.
+std::string EscapedWithin(std::string_view text, size_t longest, Escaping escaping, std::string_view closing) {
+    const size_t wholeSize = text.size();
+    std::string shown;
+    for (size_t count = 0; !text.empty(); ++count) {
+        if (count == longest) return shown + "…" + std::string(closing) + " (" + std::to_string(wholeSize) + " bytes)";
+        const std::string_view rest = text;
+        const std::optional<char32_t> code = TakeCharacter(text);
+        shown += Escaped(code, rest.substr(0, rest.size() - text.size()), escaping);
+    }
+    return shown + std::string(closing);
 }
 
 }  // namespace
@@ -145,16 +148,31 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
     return code;
 }
 
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    std::string_view rest = text;
+    for (size_t taken = 0; taken < count && !rest.empty(); ++taken) TakeCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
+std::string Hexadecimal(uint32_t number, size_t digits) {
+    const std::string text = Print(number, 16);
+    return std::string(digits - std::min(digits, text.size()), '0') + text;
+}
+
+bool IsHiddenCharacter(char32_t code) {
+    const bool isControl = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const bool isSeparator = code == 0x2028 || code == 0x2029;
+    const bool isDirectionMark = code == 0x200E || code == 0x200F || code == 0x061C;
+    const bool turnsDirection = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return isControl || isSeparator || isDirectionMark || turnsDirection || code == 0xFEFF;
+}
+
 std::string Quoted(std::string_view text) {
-    const size_t wholeSize = text.size();
-    std::string quotation = "\"";
-    for (int count = 0; !text.empty(); ++count) {
-        if (count == LongestQuotation) return quotation + "…\" (" + std::to_string(wholeSize) + " bytes)";
-        const std::string_view rest = text;
-        const std::optional<char32_t> code = TakeCharacter(text);
-        quotation += Escaped(code, rest.substr(0, rest.size() - text.size()));
-    }
-    return quotation + '"';
+    return '"' + EscapedWithin(text, LongestQuotation, Escaping::Quotation, "\"");
+}
+
+std::string Shown(std::string_view text, size_t longest) {
+    return EscapedWithin(text, longest, Escaping::Line, "");
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -48,9 +49,29 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
 /// byte, where the bytes are no UTF-8.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
 
+/// The first `count` characters of UTF-8, a byte that is no UTF-8 counting as one.
+std::string_view FirstCharacters(std::string_view text, size_t count);
+
+/// In small letters, with zeros in front up to `digits`.
+std::string Hexadecimal(uint32_t number, size_t digits);
+
+/// Characters of outside text that a message shows before it cuts the rest.
+inline constexpr size_t LongestQuotation = 80;
+/// Characters of an object's path that a message shows: paths are longer than most quotations.
+inline constexpr size_t LongestPath = 200;
+
+/// Whether a character would act on a terminal's line instead of showing: a control (C0, DEL or C1), a line or
+/// paragraph separator, a mark or control of writing direction, or a byte-order mark.
+bool IsHiddenCharacter(char32_t code);
+
 /// Outside text as a message quotes it: in quotation marks, cut after a readable length, and with control characters
 /// and bytes that are no UTF-8 escaped, so that the log shows what the text holds and no more than a line of it.
 std::string Quoted(std::string_view text);
+
+/// Text as a message shows it outside quotation marks, such as an object's path or a line of the log: hidden
+/// characters and bytes that are no UTF-8 escaped as `Quoted` escapes them, a tab kept, and the text cut after
+/// `longest` characters, never inside one, with its whole size in bytes.
+std::string Shown(std::string_view text, size_t longest = LongestQuotation);
 
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces: n separators give n + 1 pieces.

@@ -104,10 +104,7 @@ const Value& Value::At(std::string_view name) const {
 }
 
 void Value::ThrowExpected(std::string_view wanted) const {
-    constexpr size_t longest = 60;
-    const std::string found = ToJson(*this);
-    const std::string shown = found.size() > longest ? found.substr(0, longest) + "..." : found;
-    throw DataError(Format("expected {0}, found {1}", wanted, shown));
+    throw DataError(Format("expected {0}, found {1}", wanted, ToJsonExcerpt(*this)));
 }
 
 }  // namespace engine

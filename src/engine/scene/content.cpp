@@ -42,7 +42,13 @@ bool Content::Exists(std::string_view name) {
 std::vector<Ref<TextAsset>> Content::LoadAllTexts(std::string_view folder) {
     const auto& library = GetSystem<ContentLibrary>();
     std::vector<Ref<TextAsset>> texts;
-    for (const std::string& name : library.ListTexts(folder)) texts.push_back(library.ReadText(name));
+    for (const std::string& name : library.ListTexts(folder)) {
+        try {
+            texts.push_back(library.ReadText(name));
+        } catch (const Error& error) {
+            Log::Warning(Format("The text {0} is skipped: {1}", Quoted(name + ".txt"), error.what()));
+        }
+    }
     return texts;
 }
 

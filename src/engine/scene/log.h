@@ -18,6 +18,10 @@ struct LogEntry {
 };
 
 /// The game's log. It goes to the world's sink: standard error, unless a test listens.
+/// Whatever a message holds, the log writes no character that would act on the terminal, no line of text longer than a
+/// thousand characters, and no object path longer than two hundred. Of one kind of message (its level, its text but for
+/// quotations and numbers, and its object) a run shows five; the rest are counted, and the count is written when
+/// another message shows or the world ends.
 class Log {
 public:
     static void Info(std::string_view text, const Object* context = nullptr);
@@ -26,6 +30,9 @@ public:
 
     /// Logs an exception that escaped from game code, and counts it against the run.
     static void Caught(const std::exception& error, const Object* culprit, std::string_view during);
+
+    /// Writes now how many messages of each kind have not been shown since their last count.
+    static void WriteHeldBackCounts();
 };
 
 /// Runs game code. An exception is logged with the culprit's class and path, and the game goes on.

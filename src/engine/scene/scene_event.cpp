@@ -86,7 +86,7 @@ void Wiring::Call::ReadTarget(const std::string& path, const std::string& member
 
 void Wiring::Call::BindArguments(std::span<const Operation> overloads, const Value& given, const Resolver& resolver) {
     Overload = ChooseOverload(overloads, given.AsList());
-    if (!Overload) throw DataError(Format("{0} cannot take {1}", Member->Name, ToJson(given)));
+    if (!Overload) throw DataError(Format("{0} cannot take {1}", Member->Name, ToJsonExcerpt(given)));
     ReadEach(given, [&](const Value& argument) {
         Arguments.push_back(Overload->Parameters[Arguments.size()]->Normalize(argument, resolver));
     });

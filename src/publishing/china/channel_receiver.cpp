@@ -82,7 +82,7 @@ void ChannelReceiver::recieveMessageFromAndroid(const std::string& message) {
     try {
         effect = ReadMessage(message);
     } catch (const engine::Error& error) {
-        const std::string_view cause = std::string_view(error.what()).substr(0, LongestLoggedCause);
+        const std::string cause = engine::Shown(error.what(), LongestLoggedCause);
         engine::Log::Error(engine::Format("渠道消息无法读取，已丢弃：{0}", cause), this);
         engine::Log::Error(engine::Format("A message from the channel was dropped: {0}", cause), this);
     }

@@ -41,7 +41,8 @@ void LogArchive(const std::string& text) {
     try {
         const engine::Value archive = engine::ParseJson(text).At("gameArchive");
         LogInBoth("存档数据", "archived data",
-                  engine::Quoted(archive.IsText() ? archive.AsText() : engine::ToJson(archive)));
+                  engine::Quoted(archive.IsText() ? archive.AsText()
+                                                  : engine::ToJsonExcerpt(archive, engine::LongestQuotation)));
     } catch (const engine::DataError& error) {
         Log::Error(engine::Format("存档回复无法读取：{0}", error.what()));
         Log::Error(engine::Format("The archive reply cannot be read: {0}", error.what()));

@@ -76,6 +76,7 @@ TEST(Texts, AQuotationShowsWhatTheTextHoldsInOneShortLine) {
         {"a\xE4\xB8", R"("a\xe4\xb8")"},
         {"\xED\xA0\x80", R"("\xed\xa0\x80")"},
         {"\xC2\x85 \u202E \uFEFF", R"("\u0085 \u202e \ufeff")"},
+        {"\u200E \u200F \u061C \u2028 \u2066", R"("\u200e \u200f \u061c \u2028 \u2066")"},
         {"你好，怪兽", R"("你好，怪兽")"},
         {std::string(10'000'000, 'w'), '"' + std::string(80, 'w') + "…\" (10000000 bytes)"}};
     for (const auto& [text, quotation] : cases) EXPECT_EQ(Quoted(text), quotation) << quotation;
@@ -83,6 +84,13 @@ TEST(Texts, AQuotationShowsWhatTheTextHoldsInOneShortLine) {
     std::string chinese;
     for (int i = 0; i < 100; ++i) chinese += "吃";
     EXPECT_EQ(Quoted(chinese), '"' + chinese.substr(0, 80 * 3) + "…\" (300 bytes)");
+}
+
+// An object's path and a line of the log are shown unquoted, with the same characters escaped.
+TEST(Texts, ShownTextKeepsItsQuotesAndTabsAndCutsBetweenCharacters) {
+    EXPECT_EQ(Shown("/UI/A\x1B[31mRED\rX \"q\" \\ \t\u200F"), "/UI/A\\x1b[31mRED\\rX \"q\" \\ \t\\u200f");
+    EXPECT_EQ(Shown("ab吃吃", 3), "ab吃… (8 bytes)");
+    EXPECT_EQ(Shown("ab\xE5\x90", 3), "ab\\xe5… (4 bytes)");
 }
 
 }  // namespace

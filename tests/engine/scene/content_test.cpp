@@ -181,6 +181,35 @@ TEST_F(ContentFiles, AFaultNamesItsFilePlaceAndCauseAndLeavesTheOldScene) {
     EXPECT_THAT(TopObjects(), ElementsAre(Ref(&old->GetSceneObject())));
 }
 
+// A mistyped value was written whole into JSON to show sixty bytes of it, and cut among the bytes of a character;
+// what the parser read last was quoted raw.
+TEST_F(ContentFiles, AFaultyValueIsShownByAShortExcerptCutBetweenCharacters) {
+    std::string euros;
+    for (int i = 0; i < 100; ++i) euros += "€";
+    const std::string huge(20'000'000, 'h');
+    const std::string lengthy(1'000'000, 'l');
+    const auto position = [](const std::string& json) {
+        return R"({"objects": [{"name": "X", "position": )" + json + "}]}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {position(ToJson(Value(euros))), "found \"" + euros.substr(0, 59 * 3) + "..."},
+        {position(R"("a\u0085b\u007f\u202e\u200e")"), R"(found "a\u0085b\u007f\u202e\u200e")"},
+        {position('"' + huge + '"'), "found \"" + std::string(59, 'h') + "..."},
+        {position("[" + Join(std::vector<std::string>(2'000'000, "1"), ",") + "]"), "found [1,1,1"},
+        {position(R"({"k": ")" + lengthy + R"("})"), R"(found {"k":"lll)"},
+        {position("tru\xE2\x80\xAE"), R"(tru\xe2")"},
+        {position("[\"" + lengthy + "\x1B"), "last read: \"\\\"" + std::string(79, 'l') + "…\" (1000009 bytes)"},
+        {R"({"objects": [{"name": "A\u001b[31mRED\rX\u202e", "children": [{"tag": 7}]}]})",
+         R"(.json: /A\x1b[31mRED\rX\u202e/: tag: expected a text, found 7)"},
+        {R"({"objects": [{"name": ")" + lengthy + R"(", "children": [{"tag": 7}]}]})",
+         ".json: /" + std::string(199, 'l') + "… (1000002 bytes): tag: expected a text, found 7"}};
+    for (const auto& [scene, message] : cases) {
+        const std::string error = ErrorOfScene(scene);
+        EXPECT_THAT(error, HasSubstr(message)) << message;
+        EXPECT_LT(error.size(), 400u) << message;
+    }
+}
+
 TEST_F(ContentFiles, AnEnumerationTakesOnlyTheValuesItNames) {
     const auto object = [](std::string components) {
         return R"({"objects": [{"name": "X", "components": [)" + components + "]}]}";

@@ -184,6 +184,14 @@ TEST_F(StraightRunner, ATextMadeTooLargeAfterLoadingBuildsNothing) {
     EXPECT_THAT(Built(), IsEmpty());
 }
 
+// A level text of ten million unknown cells logged a warning for each of them.
+TEST_F(StraightRunner, ManyUnknownCellsLogAFewWarningsAndHowManyMoreThereWere) {
+    LoadLevel(Join(std::vector<std::string>(2000, "zz;zz"), "\\n"), R"(, "UseCheckIDSettings": true)");
+    EXPECT_EQ(Logged("not found in data list"), 5);
+    EXPECT_EQ(Counted("not found in data list"), 4000);
+    EXPECT_EQ(Logged("3995 more messages like this were not shown: Level Controller - ID"), 1);
+}
+
 TEST_F(StraightRunner, ALevelOfEmptyLinesIsOnlyAFinish) {
     LoadLevel(R"(\n\n)", R"(, "UseFirstLaneDataAsHeight": true)");
     EXPECT_THAT(Get<Transform>("/Finish")->Position(), IsNear({0, 0, 20}));

@@ -151,8 +151,8 @@ TEST_F(Channel, AMalformedMessageIsLoggedAndRunsNothing) {
     ListenToAll();
     for (int count = 0; const std::string& message : messages) {
         EXPECT_EQ(Deliver(message), "") << message.substr(0, 80);
-        EXPECT_EQ(Logged("A message from the channel was dropped"), ++count) << message.substr(0, 80);
-        EXPECT_EQ(Logged("渠道消息无法读取，已丢弃"), count) << message.substr(0, 80);
+        EXPECT_EQ(Counted("A message from the channel was dropped"), ++count) << message.substr(0, 80);
+        EXPECT_EQ(Counted("渠道消息无法读取，已丢弃"), count) << message.substr(0, 80);
     }
     EXPECT_FALSE(ChannelReceiver::Instance()->IsLogin);
     EXPECT_EQ(TheWorld().CaughtErrorCount(), 0);

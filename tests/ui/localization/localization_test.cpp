@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,6 +50,25 @@ public:
 private:
     rlimit _limit{};
     std::vector<int> _fillers;
+};
+
+/// While it lives, this thread reads only the files that their permissions let it read, as a normal user does: root
+/// gives up its power to read every file, and takes it back at the end.
+class WithoutPowerToReadEveryFile {
+public:
+    WithoutPowerToReadEveryFile() {
+        syscall(SYS_capget, &_header, _saved.data());
+        auto lowered = _saved;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &_header, lowered.data());
+    }
+    WithoutPowerToReadEveryFile(const WithoutPowerToReadEveryFile&) = delete;
+    WithoutPowerToReadEveryFile& operator=(const WithoutPowerToReadEveryFile&) = delete;
+    ~WithoutPowerToReadEveryFile() { syscall(SYS_capset, &_header, _saved.data()); }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _saved{};
 };
 
 /// Three languages. English and Chinese have texts and a font each; only English has the picture "flag".
@@ -146,6 +167,30 @@ TEST_F(LocalizationTest, WhatCannotBeReadIsSkippedWithAWarningThatNamesItAndTheR
     for (const std::string skipped : {"gone.txt", "pipe.txt"}) {
         EXPECT_EQ(Logged("\"words/pt/" + skipped + "\" is skipped"), 2) << skipped;
     }
+}
+
+// One file that could not be read lost the whole language: every key showed as itself.
+TEST_F(LocalizationTest, AFileThatCannotBeReadIsSkippedWithOneWarningAndTheOthersAreRead) {
+    WriteContent("words/pt/b.txt", "lost;;Perdido");
+    WriteContent("words/pt/zebra.txt", "last;;Fim");
+    WriteContent("words/pt/empty.txt", "");
+    WriteContent("words/pt/latin.txt", "ol\xE1;;Ol\xE1");
+    WriteContent("words/pt/folder.txt/inner.txt", "inner;;Dentro");
+    const std::filesystem::path folder = Folder().Path() / "content/words/pt";
+    std::filesystem::permissions(folder / "b.txt", std::filesystem::perms::none);
+    std::filesystem::create_symlink("nowhere.txt", folder / "gone.txt");
+
+    Translations translations;
+    {
+        const WithoutPowerToReadEveryFile asNormalUser;
+        translations = Data()->LoadLanguage(2);
+    }
+    EXPECT_THAT(translations, ElementsAre(Pair("inner", "Dentro"), Pair("last", "Fim"), Pair("ol\xE1", "Ol\xE1"),
+                                          Pair("play", "Jogar")));
+    EXPECT_EQ(Logged("The text \"words/pt/b.txt\" is skipped: "), 1);
+    EXPECT_EQ(Logged("b.txt: cannot be read: Permission denied"), 1);
+    EXPECT_EQ(Logged("\"words/pt/gone.txt\" is skipped"), 1);
+    EXPECT_EQ(Logged("No text files found"), 0);
 }
 
 // A repeated key once logged both of its values whole, and a value of ten million bytes filled the log twice.

@@ -1,8 +1,11 @@
 #include "engine/scene/internal/content_library.h"
 
-#include <fstream>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/reflect/json.h"
 #include "engine/reflect/paths.h"
@@ -39,14 +42,22 @@ bool IsFileWithin(const fs::path& file, const fs::path& folder) {
     return !error && *relative.begin() != "..";
 }
 
+/// Throws where the file cannot be opened, or its reading fails on the way, as a stream would not.
 std::string ReadFile(const fs::path& file) {
     const PathExamination found = ExaminePath(file);
     if (!found.Failure.empty()) throw ContentError(file, "cannot be read: " + found.Failure);
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || found.IsFolder()) throw ContentError(file, "cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    if (found.IsFolder()) throw ContentError(file, "cannot be read: it is a folder");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    const auto fail = [&] { throw ContentError(file, Format("cannot be read: {0}", std::strerror(errno))); };
+    if (!stream) fail();
+    std::string bytes;
+    std::array<char, 1 << 16> buffer{};
+    for (size_t count = 1; count > 0;) {
+        count = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+        bytes.append(buffer.data(), count);
+    }
+    if (std::ferror(stream.get())) fail();
+    return bytes;
 }
 
 /// Adds the names of the texts in and below `folder` that lie within `root`. What cannot be read is skipped with a

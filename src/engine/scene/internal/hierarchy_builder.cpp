@@ -49,7 +49,7 @@ void HierarchyBuilder::Attributed(const Origin& origin, Action action) {
     } catch (const ContentError&) {
         throw;
     } catch (const Error& error) {
-        const std::string path = PlaceOf(origin);
+        const std::string path = Shown(PlaceOf(origin), LongestPath);
         throw ContentError(origin.Source->File, (path.empty() ? "" : path + ": ") + error.what());
     }
 }

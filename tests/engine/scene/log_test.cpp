@@ -1,0 +1,151 @@
+#include "engine/reflect/json.h"
+#include "engine/scene/scenes.h"
+#include "support/scene_test.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+/// Texts that would act on a terminal if a line showed them raw, and one too long for any line.
+std::vector<std::pair<std::string, std::string>> HostileTexts() {
+    return {{"escape", "A\x1B[31mRED"},
+            {"carriage return", "A\rX"},
+            {"bell", "A\aB"},
+            {"delete", "A\x7F"},
+            {"next line", "A\xC2\x85"},
+            {"right-to-left override", "A\xE2\x80\xAE"},
+            {"line separator", "A\xE2\x80\xA8"},
+            {"left-to-right mark", "A\xE2\x80\x8E"},
+            {"right-to-left mark", "A\xE2\x80\x8F"},
+            {"Arabic letter mark", "A\xD8\x9C"},
+            {"lone lead byte", "A\xE2"},
+            {"cut four-byte sequence", "A\xF0\x9F\x98"},
+            {"ten million characters", std::string(10'000'000, 'n')}};
+}
+
+/// Characters that a line of the log must not hold: it may break lines only where the message means to.
+bool IsForbidden(char32_t code) {
+    const bool isControl = (code < 0x20 && code != '\n' && code != '\t') || (code >= 0x7F && code <= 0x9F);
+    const bool isDirection = code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x202A && code <= 0x202E) ||
+                             (code >= 0x2066 && code <= 0x2069);
+    return isControl || isDirection || code == 0x2028 || code == 0x2029;
+}
+
+/// Empty when the log's text is safe to show; otherwise what is wrong with it.
+std::string FaultOf(std::string_view text) {
+    // A thousand characters of text, two hundred of its object's path, and what says that they were cut.
+    constexpr size_t longestLine = 1300;
+    for (size_t lineLength = 0; !text.empty();) {
+        const std::optional<char32_t> code = TakeCharacter(text);
+        if (!code) return "a byte that is no UTF-8";
+        if (IsForbidden(*code)) return Format("the character {0}", static_cast<int>(*code));
+        lineLength = *code == '\n' ? 0 : lineLength + 1;
+        if (lineLength > longestLine) return "a line too long";
+    }
+    return {};
+}
+
+/// Logs a few messages of several kinds, and looks at what the log holds.
+class LogTest : public SceneTest {
+protected:
+    static void LogMissing(int times, const Object* context = nullptr) {
+        for (int i = 0; i < times; ++i) {
+            Log::Warning(Format("Level Controller - ID {0} not found in data list", Quoted(ToText(i))), context);
+        }
+    }
+};
+
+// Object names and content reached the terminal raw: colours, a rewritten line, a turned direction, a broken
+// character, and a line of ten million characters.
+TEST(Log, NoMessageWritesWhatWouldActOnTheTerminal) {
+    for (const auto& [name, text] : HostileTexts()) {
+        std::vector<LogEntry> entries;
+        const World world(
+            {.ContentFolders = {ContentFolder()}, .LogSink = [&](const LogEntry& entry) { entries.push_back(entry); }});
+        const Ref<SceneObject> child = SceneObject::Create("Child", SceneObject::Create(text)->GetTransform());
+        const auto logFailure = [](const auto& action) {
+            try {
+                action();
+            } catch (const Error& error) {
+                Log::Error(error.what());
+            }
+        };
+        Log::Error("raw " + text, child.Get());
+        Log::Warning("quoted " + Quoted(text));
+        Log::Caught(DataError(text), child.Get(), "Update");
+        logFailure([&] {
+            Scenes::AddFromText(
+                Format(R"({{"objects": [{{"name": {0}, "children": [{{"tag": 7}}]}}]}})", ToJson(Value(text))));
+        });
+        for (const std::string& json : {"[" + text, "[\"" + text + "\x01", "nul" + text}) {
+            logFailure([&] { ParseJson(json); });
+        }
+        logFailure([&] { Value(text).AsInt(); });
+        ASSERT_EQ(entries.size(), 8u) << name;
+        for (const LogEntry& entry : entries) {
+            EXPECT_EQ(FaultOf(entry.Text), "") << name << ": " << entry.Text.substr(0, 200);
+            EXPECT_EQ(FaultOf(entry.Context), "") << name << ": " << entry.Context.substr(0, 200);
+            EXPECT_LE(entry.Context.size(), 1000u) << name;
+        }
+    }
+}
+
+TEST(Log, StandardErrorGetsTheSameSafeLines) {
+    testing::internal::CaptureStderr();
+    {
+        World world({.ContentFolders = {ContentFolder()}});
+        for (const auto& [name, text] : HostileTexts()) Log::Error("raw " + text, SceneObject::Create(text).Get());
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FaultOf(written), "");
+    EXPECT_THAT(written, HasSubstr("error: raw A\\x1b[31mRED [/A\\x1b[31mRED]\n"));
+    EXPECT_THAT(written, HasSubstr("error: raw A\\xf0\\x9f\\x98 [/A\\xf0\\x9f\\x98]\n"));
+    EXPECT_THAT(written, HasSubstr("… (10000004 bytes) [/" + std::string(199, 'n') + "… (10000001 bytes)]\n"));
+}
+
+TEST_F(LogTest, AMessageIsShownAsItIsMeantWithItsLineBreaksAndTabs) {
+    const std::string meant = "Invalid line in file \"all\" line 2 \"a\\tb\"\n\tnot a comment (#) 你好";
+    Log::Info(meant);
+    EXPECT_EQ(Logged(meant), 1);
+    Log::Info(std::string(100, '\n'));
+    EXPECT_EQ(Logged("… (51 more lines)"), 1);
+}
+
+// A level of ten million unknown cells logged over a million warnings, one a cell.
+TEST_F(LogTest, OneCauseShowsAFewMessagesAndThenHowManyMoreThereWere) {
+    LogMissing(1000);
+    EXPECT_EQ(Logged("not found in data list"), 5);
+    Log::Warning("Something else");
+    EXPECT_EQ(Logged("995 more messages like this were not shown: Level Controller - ID \"…\" not found in data list"),
+              1);
+    EXPECT_EQ(Counted("not found in data list"), 1000);
+
+    LogMissing(2);
+    Restart();
+    EXPECT_EQ(Logged("2 more messages like this were not shown"), 1);
+    LogMissing(6);
+    EXPECT_EQ(Logged("not found in data list"), 5 + 1 + 1 + 5);
+}
+
+TEST_F(LogTest, OnlyMessagesOfOneKindFromOneSourceAreCounted) {
+    const Ref<SceneObject> first = SceneObject::Create("First");
+    const Ref<SceneObject> second = SceneObject::Create("Second");
+    LogMissing(7, first.Get());
+    LogMissing(7, second.Get());
+    for (int i = 0; i < 7; ++i) {
+        Log::Error(Format("The height {0} is not a whole number.", Quoted(ToText(i))));
+        Log::Error(Format("The level has {0} heights for {1} quants.", i, i + 1));
+        Log::Info(Format("The level has {0} heights for {1} quants.", i, i + 1));
+    }
+    EXPECT_EQ(Logged("not found in data list"), 10 + 2);
+    EXPECT_EQ(Logged("is not a whole number"), 5);
+    EXPECT_EQ(Logged("quants"), 10);
+    Log::WriteHeldBackCounts();
+    EXPECT_EQ(Logged("2 more messages like this were not shown"), 5);
+    EXPECT_EQ(Counted("quants"), 14);
+    EXPECT_EQ(Counted("not found in data list"), 14);
+}
+
+}  // namespace
+}  // namespace test
