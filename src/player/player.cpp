@@ -39,7 +39,7 @@ std::string DataFolderFault(const std::filesystem::path& path) {
 
 /// Logs the fault, if there is one, after the path that it is about, and answers whether there was one.
 bool IsFaultLogged(const std::string& path, const std::string& fault) {
-    if (!fault.empty()) engine::Log::Error(path + ": " + fault);
+    if (!fault.empty()) engine::Log::Error(engine::Shown(path, engine::LongestPath) + ": " + fault);
     return !fault.empty();
 }
 

@@ -231,9 +231,10 @@ void ScriptRunner::Expect(std::string_view arguments) {
 void ScriptRunner::Screenshot(std::string_view arguments) {
     if (arguments.empty()) throw DataError("expected the name of a file");
     const std::string file(arguments);
+    const std::string shown = engine::Shown(file, engine::LongestPath);
     const engine::PathExamination found = engine::ExaminePath(file);
-    if (!found.Failure.empty()) throw DataError(file + ": cannot be written: " + found.Failure);
-    if (found.IsFolder()) throw DataError(file + ": cannot be written: it is a folder");
+    if (!found.Failure.empty()) throw DataError(shown + ": cannot be written: " + found.Failure);
+    if (found.IsFolder()) throw DataError(shown + ": cannot be written: it is a folder");
     engine::Drawing::SaveScreenshot(file);
 }
 

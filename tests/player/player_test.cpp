@@ -136,8 +136,8 @@ TEST_F(Player, APathThatCannotBeExaminedIsToldWhereverItIsNamed) {
         const std::tuple<std::vector<std::string>, std::string, int> cases[] = {
             {CommandOn("flow", data, path), "the script cannot be read: " + reason, 2},
             {CommandOn("flow", path, step), "the data folder cannot be used: " + reason, 2},
-            {CommandOn(path + ".json", data, step), ".json: cannot be read: " + reason, 2},
-            {CommandOn("flow", data, screenshot), ".png: cannot be written: " + reason, 1}};
+            {CommandOn(path + ".json", data, step), ": cannot be read: " + reason, 2},
+            {CommandOn("flow", data, screenshot), ": cannot be written: " + reason, 1}};
         for (const auto& [command, message, status] : cases) {
             const auto outcome = Run(command);
             EXPECT_THAT(outcome.Output, testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("terminate"))));

@@ -71,7 +71,7 @@ std::unique_ptr<Texture> Drawing::Capture() {
 void Drawing::SaveScreenshot(const std::string& file) {
     const std::string png = Capture()->ToPng();
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << png << std::flush)) throw Error(file + ": cannot be written");
+    if (!(stream << png << std::flush)) throw Error(Shown(file, LongestPath) + ": cannot be written");
 }
 
 DrawStatistics Drawing::Statistics() {

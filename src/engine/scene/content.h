@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/text.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/scene_object.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 /// A content file that cannot be used. The message names the file, the place in it and the cause.
 class ContentError : public Error {
 public:
-    ContentError(const std::string& file, const std::string& cause) : Error(file + ": " + cause) {}
+    ContentError(const std::string& file, const std::string& cause) : Error(Shown(file, LongestPath) + ": " + cause) {}
 };
 
 /// The templates and assets under content/, by "folder/name". Each is loaded once and shared.

@@ -103,6 +103,18 @@ TEST_F(VorplunchScreens, StoredMoneyAndRewardsStayWithinThePurseWhenTripledAndBa
 }
 
 TEST_F(VorplunchScreens, EveryStoredValueThatTheGameReadsBackIsBroughtIntoItsRange) {
+    // The purse shows what the game uses.
+    engine::Store::SetInt("CurrentMoney", MostMoney + 5);
+    Step(2);
+    EXPECT_EQ(Get<engine::Text>("/Menu/Screen/Purse/Amount")->GetText(), "1000000000");
+    // Another kind of value reads as the default.
+    engine::Store::SetText("CurrentMoney", "lots");
+    EXPECT_EQ(GameData::CurrentMoneyValue(), 0);
+    EXPECT_EQ(Logged(R"(holds "lots" under "CurrentMoney", outside what the game reaches there; it uses 0)"), 1);
+    // What the game never reads back is read as it stands.
+    engine::Store::SetInt("CurrentBossLevel", -3);
+    EXPECT_EQ(GameData::GetStoredIntValue("CurrentBossLevel", 0), -3);
+
     struct Key {
         std::string_view Name;
         int Highest;
@@ -113,6 +125,8 @@ TEST_F(VorplunchScreens, EveryStoredValueThatTheGameReadsBackIsBroughtIntoItsRan
                         {"ChickenAmount", MostMoney}, {"SpeedAmount", MostMoney},  {"GuideIsShow", 1},
                         {"InitTimes", Most}};
     for (const auto& [key, highest] : keys) {
+        // The log shows a few warnings of one kind a run, and each key warns of up to five values: a run each.
+        Restart();
         for (const int stored : {Least, -5, -1, 0, highest, engine::SaturatingAdd(highest, 1), Most}) {
             engine::Store::SetInt(key, stored);
             const int used = std::clamp(stored, 0, highest);
@@ -121,17 +135,6 @@ TEST_F(VorplunchScreens, EveryStoredValueThatTheGameReadsBackIsBroughtIntoItsRan
                 << key << " " << stored;
         }
     }
-    // What the game never reads back is read as it stands.
-    engine::Store::SetInt("CurrentBossLevel", -3);
-    EXPECT_EQ(GameData::GetStoredIntValue("CurrentBossLevel", 0), -3);
-    // The purse shows what the game uses.
-    engine::Store::SetInt("CurrentMoney", Most);
-    Step(2);
-    EXPECT_EQ(Get<engine::Text>("/Menu/Screen/Purse/Amount")->GetText(), "1000000000");
-    // Another kind of value reads as the default.
-    engine::Store::SetText("CurrentMoney", "lots");
-    EXPECT_EQ(GameData::CurrentMoneyValue(), 0);
-    EXPECT_EQ(Logged(R"(holds "lots" under "CurrentMoney", outside what the game reaches there; it uses 0)"), 1);
 }
 
 TEST_F(VorplunchScreens, AStoreOutsideTheRangesStartsTheGameWithinThem) {
