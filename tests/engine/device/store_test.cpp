@@ -300,6 +300,9 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
          },
          noCalls, true},
         {"a dangling link", [](const fs::path& lock) { fs::create_symlink("gone/store.lock", lock); }, noCalls, false},
+        // Opening to create would make the file it names, beside the folder or anywhere else.
+        {"a link to a file not there", [](const fs::path& lock) { fs::create_symlink("absent", lock); }, noCalls,
+         false},
         {"a file that may be read but not written", [](const fs::path& lock) { std::ofstream{lock}; },
          [] { return std::optional<FailingLockCalls>(std::in_place, O_RDWR, EACCES, 0); }, true},
         {"a file system without locks", [](const fs::path&) {},
@@ -329,6 +332,7 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
         warnings += obstacle.KeepsOthersOut ? 0 : 1;
         EXPECT_EQ(Logged("store.lock cannot be locked"), warnings);
         EXPECT_EQ(Logged("Could not save") + Logged("saves nothing"), 0);
+        EXPECT_FALSE(fs::exists(LockFile().parent_path() / "absent"));
     }
 }
 

@@ -55,10 +55,16 @@ bool FolderLock::TryTake() {
     throw FailureWith(_file, number);
 }
 
-/// Without blocking, which opening a pipe for reading would.
+/// Without blocking, which opening a pipe for reading would. The file is made only where it is named: made through a
+/// link that points at nothing, it would appear wherever the link points.
 int FolderLock::OpenFile() const {
     constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int descriptor = Calls().Open(_file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    int descriptor = Calls().Open(_file.c_str(), O_RDWR | flags, 0);
+    if (descriptor < 0 && errno == ENOENT) {
+        descriptor = Calls().Open(_file.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
+        // Another copy may have made it in the meantime.
+        if (descriptor < 0 && errno == EEXIST) descriptor = Calls().Open(_file.c_str(), O_RDWR | flags, 0);
+    }
     if (descriptor < 0 && MayOpenForReading(errno)) descriptor = Calls().Open(_file.c_str(), O_RDONLY | flags, 0);
     if (descriptor < 0) throw FailureWith(_file, errno);
     return descriptor;
