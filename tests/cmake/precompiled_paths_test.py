@@ -34,8 +34,10 @@ class PrecompiledHeaderPaths(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.root = Path(folder.name)
-        # A cache of its own, so that the test starts cold and leaves nothing in the shared one.
-        self.environment = dict(os.environ, CCACHE_DIR=str(self.root / "cache"))
+        # A cache of its own, so that the test starts cold and leaves nothing in the shared one; the caller's own
+        # settings for the cache, such as turning it off for a clean build, are not the test's.
+        self.environment = {key: value for key, value in os.environ.items() if not key.startswith("CCACHE_")}
+        self.environment["CCACHE_DIR"] = str(self.root / "cache")
 
     def checkout(self, name, part):
         tree = self.root / name
