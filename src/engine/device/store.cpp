@@ -38,8 +38,15 @@ std::string KeysOf(const Settings& settings) {
 class StoreSystem : public System {
 public:
     StoreSystem() {
-        const std::filesystem::path folder = World::Current().Options().DataFolder;
-        if (folder.empty()) return;
+        const std::filesystem::path given = World::Current().Options().DataFolder;
+        if (given.empty()) return;
+        // Once, at the start: a folder named from the working folder stays the same when the working folder goes.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(given, error);
+        if (error) {
+            StopSaving(Format("{0} cannot be found ({1}).", given.string(), error.message()));
+            return;
+        }
         _file = folder / "store.db";
         _lock.emplace(folder / "store.lock");
         if (TakeFolder()) {

@@ -237,6 +237,29 @@ TEST_F(StoredSettings, AFailedSaveKeepsTheValuesForTheNext) {
     EXPECT_EQ(Store::GetInt("money"), 9);
 }
 
+// A data folder given from the working folder is the one that it named at the start, also once the working folder
+// has gone: a save after a failed one opens the store again.
+TEST(StoreFolder, AWorkingFolderThatGoesLaterTakesNotTheStoreWithIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path started = fs::current_path();
+    fs::create_directory(folder.Path() / "work");
+    fs::current_path(folder.Path() / "work");
+    const fs::path obstacle = folder.Write("data", "a file where the folder should be");
+    {
+        engine::World world({.DataFolder = "../data", .LogSink = [](const engine::LogEntry&) {}});
+        Store::SetInt("money", 378);
+        Store::Save();
+        fs::remove(obstacle);
+        fs::remove(folder.Path() / "work");
+        Store::SetInt("money", 379);
+        EXPECT_NO_THROW(Store::Save());
+    }
+    fs::current_path(started);
+    engine::World world({.DataFolder = folder.Path() / "data"});
+    EXPECT_EQ(Store::GetInt("money"), 379);
+}
+
 TEST_F(StoredProgress, AReadThatFailsOnceIsTriedAgain) {
     const FailingReads failingOnce(1);
     EXPECT_EQ(Store::GetInt("money"), 378);
