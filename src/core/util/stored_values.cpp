@@ -20,7 +20,7 @@ std::map<std::string, StoredRange, std::less<>>& DeclaredRanges() {
 engine::PerWorld<std::set<std::pair<std::string, std::string>>> warned;
 
 /// A stored value as a message shows it.
-std::string Shown(const engine::Value& value) {
+std::string ShownValue(const engine::Value& value) {
     switch (value.GetKind()) {
         case engine::Value::Kind::Integer: return engine::ToText(value.AsInteger());
         case engine::Value::Kind::Float:
@@ -53,7 +53,7 @@ int ReadStoredInt(std::string_view key, int fallback, int low, int high) {
     if (stored.IsNull()) return fallback;
     const bool isInteger = stored.GetKind() == engine::Value::Kind::Integer;
     const int used = isInteger ? static_cast<int>(std::clamp<int64_t>(stored.AsInteger(), low, high)) : fallback;
-    if (!isInteger || used != stored.AsInteger()) WarnOfStoredValue(key, Shown(stored), engine::ToText(used));
+    if (!isInteger || used != stored.AsInteger()) WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
     return used;
 }
 
@@ -67,7 +67,7 @@ float ReadStoredFloat(std::string_view key, float fallback, float low, float hig
     if (stored.IsNull()) return fallback;
     const bool isFloat = stored.GetKind() == engine::Value::Kind::Float && !std::isnan(stored.AsFloat());
     const float used = isFloat ? std::clamp(stored.AsFloat(), low, high) : fallback;
-    if (!isFloat || used != stored.AsFloat()) WarnOfStoredValue(key, Shown(stored), engine::ToText(used));
+    if (!isFloat || used != stored.AsFloat()) WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
     return used;
 }
 

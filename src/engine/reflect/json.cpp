@@ -157,18 +157,13 @@ private:
         Add(std::string(1, close));
     }
 
+    /// Takes the piece's characters while there is room, in one walk.
     void Add(std::string_view piece) {
         if (_isCut) return;
-        const std::string_view fits = FirstCharacters(piece, _room);
-        _text += fits;
-        _room -= CharacterCount(fits);
-        _isCut = fits.size() < piece.size();
-    }
-
-    static size_t CharacterCount(std::string_view text) {
-        size_t count = 0;
-        for (; !text.empty(); ++count) TakeCharacter(text);
-        return count;
+        std::string_view rest = piece;
+        for (; _room > 0 && !rest.empty(); --_room) TakeCharacter(rest);
+        _text += piece.substr(0, piece.size() - rest.size());
+        _isCut = !rest.empty();
     }
 
     std::string _text;
