@@ -17,23 +17,32 @@ namespace {
 using engine::Store;
 using StoredSettings = SceneTest;
 
+/// Stands in for SQLite's own disk while it lives: a copy of it with the methods that `change` puts in, which reach
+/// the real disk through `pAppData`.
+class TestDisk {
+public:
+    TestDisk(const char* name, void (*change)(sqlite3_vfs& disk)) {
+        _disk = *sqlite3_vfs_find(nullptr);
+        _disk.zName = name;
+        _disk.pAppData = sqlite3_vfs_find(nullptr);
+        change(_disk);
+        sqlite3_vfs_register(&_disk, 1);
+    }
+    TestDisk(const TestDisk&) = delete;
+    TestDisk& operator=(const TestDisk&) = delete;
+    ~TestDisk() {
+        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(_disk.pAppData), 1);
+        sqlite3_vfs_unregister(&_disk);
+    }
+
+private:
+    sqlite3_vfs _disk{};
+};
+
 /// Makes reads of the files named store.db fail, as a bad disk would, until it has failed so many or is gone.
 class FailingReads {
 public:
-    explicit FailingReads(int count) {
-        failuresLeft = count;
-        disk = *sqlite3_vfs_find(nullptr);
-        disk.zName = "failing-reads";
-        disk.pAppData = sqlite3_vfs_find(nullptr);
-        disk.xOpen = Open;
-        sqlite3_vfs_register(&disk, 1);
-    }
-    FailingReads(const FailingReads&) = delete;
-    FailingReads& operator=(const FailingReads&) = delete;
-    ~FailingReads() {
-        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(disk.pAppData), 1);
-        sqlite3_vfs_unregister(&disk);
-    }
+    explicit FailingReads(int count) { failuresLeft = count; }
 
 private:
     static int Open(sqlite3_vfs* self, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -53,10 +62,11 @@ private:
         return SQLITE_IOERR_READ;
     }
 
-    static inline sqlite3_vfs disk{};
     static inline const sqlite3_io_methods* realMethods = nullptr;
     static inline sqlite3_io_methods failingMethods{};
     static inline int failuresLeft = 0;
+
+    TestDisk _disk{"failing-reads", [](sqlite3_vfs& disk) { disk.xOpen = Open; }};
 };
 
 /// Another program's connection to the store that keeps everyone else out of the file until it closes.
@@ -80,21 +90,7 @@ private:
 /// SQLite opens its files there to be read only, and can make or remove none.
 class ReadOnlyDisk {
 public:
-    explicit ReadOnlyDisk(const std::filesystem::path& folder) {
-        readOnlyFolder = folder.string() + "/";
-        disk = *sqlite3_vfs_find(nullptr);
-        disk.zName = "read-only";
-        disk.pAppData = sqlite3_vfs_find(nullptr);
-        disk.xOpen = Open;
-        disk.xDelete = Delete;
-        sqlite3_vfs_register(&disk, 1);
-    }
-    ReadOnlyDisk(const ReadOnlyDisk&) = delete;
-    ReadOnlyDisk& operator=(const ReadOnlyDisk&) = delete;
-    ~ReadOnlyDisk() {
-        sqlite3_vfs_register(static_cast<sqlite3_vfs*>(disk.pAppData), 1);
-        sqlite3_vfs_unregister(&disk);
-    }
+    explicit ReadOnlyDisk(const std::filesystem::path& folder) { readOnlyFolder = folder.string() + "/"; }
 
 private:
     static bool IsInFolder(const char* name) { return name && std::string_view(name).starts_with(readOnlyFolder); }
@@ -113,8 +109,12 @@ private:
         return IsInFolder(name) ? SQLITE_IOERR_DELETE : real->xDelete(real, name, syncDirectory);
     }
 
-    static inline sqlite3_vfs disk{};
     static inline std::string readOnlyFolder;
+
+    TestDisk _disk{"read-only", [](sqlite3_vfs& disk) {
+                       disk.xOpen = Open;
+                       disk.xDelete = Delete;
+                   }};
 };
 
 /// Puts failing system calls in the place of those by which the folder lock opens and locks its file.
