@@ -4,9 +4,11 @@
 #include "engine/canvas/controls.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/search.h"
+#include "ui/localization/localization_runtime_manager.h"
 
 namespace test {
 namespace {
@@ -88,6 +90,16 @@ std::vector<std::string> UnevenLabelRows() {
         uneven.push_back(description);
     }
     return uneven;
+}
+
+void InEveryLanguageAndWindow(const std::function<void(std::string_view where)>& look) {
+    for (const char* language : {"en", "zh"}) {
+        for (const Vector2Int size : WindowSizes) {
+            vantric::LocalizationRuntimeManager::Instance()->SetLanguage(language);
+            Screen::Resize(size);
+            look(Format("in {0} at {1}x{2}", language, size.x, size.y));
+        }
+    }
 }
 
 }  // namespace test

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "engine/canvas/graphic.h"
 #include "engine/scene/component.h"
@@ -12,6 +14,9 @@ namespace test {
 
 /// The player's own window, a narrow one (as tall phones have) and a wide one, in pixels.
 inline constexpr std::array<engine::Vector2Int, 3> WindowSizes = {{{540, 960}, {432, 960}, {720, 960}}};
+
+/// Calls `look` in English and in Chinese on each of the window sizes, telling it where as "in en at 540x960".
+void InEveryLanguageAndWindow(const std::function<void(std::string_view where)>& look);
 
 /// Where the main camera shows the object of a component and all below it.
 engine::Rect OnScreen(const engine::Component& part);

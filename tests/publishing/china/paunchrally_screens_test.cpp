@@ -40,35 +40,29 @@ protected:
     /// Opens each screen of the race in turn, in both languages and on a narrow, a middle and a wide window, and
     /// looks at it. `look` is told which screen it sees.
     void LookAtEveryScreen(const std::function<void(std::string_view where)>& look) {
-        for (const char* language : {"en", "zh"}) {
-            for (const Vector2Int size : WindowSizes) {
-                LocalizationRuntimeManager::Instance()->SetLanguage(language);
-                Screen::Resize(size);
-                const auto lookAt = [&](std::string_view screen) {
-                    look(Format("{0} in {1} at {2}x{3}", screen, language, size.x, size.y));
-                };
-                Manager().GoToMenu();
-                Step();
-                lookAt("the menu");
-                Race();
-                lookAt("the race");
-                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
-                Step();
-                lookAt("first place");
-                Click("/Pop/FirstRank/GoAhead");
-                Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
-                Step();
-                lookAt("behind");
-                Click("/Pop/OtherRank/GiveUp");
-                Manager().GameWon();
-                StepSeconds(3.1f);
-                lookAt("the win");
-                Manager().GoToMenu();
-                Finish(false);
-                StepSeconds(3.1f);
-                lookAt("the defeat");
-            }
-        }
+        InEveryLanguageAndWindow([&](std::string_view in) {
+            const auto lookAt = [&](std::string_view screen) { look(Format("{0} {1}", screen, in)); };
+            Manager().GoToMenu();
+            Step();
+            lookAt("the menu");
+            Race();
+            lookAt("the race");
+            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(1);
+            Step();
+            lookAt("first place");
+            Click("/Pop/FirstRank/GoAhead");
+            Get<UIPopPanelCtrl>("/Pop")->ShowPopPanel(2);
+            Step();
+            lookAt("behind");
+            Click("/Pop/OtherRank/GiveUp");
+            Manager().GameWon();
+            StepSeconds(3.1f);
+            lookAt("the win");
+            Manager().GoToMenu();
+            Finish(false);
+            StepSeconds(3.1f);
+            lookAt("the defeat");
+        });
     }
 
     /// The continue button shows three seconds after the panel opens.

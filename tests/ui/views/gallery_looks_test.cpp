@@ -24,22 +24,18 @@ protected:
     /// Opens each page through its tab, and the developer menu on its page, in both languages and on a narrow, a
     /// middle and a wide window, and looks at each. `look` is told which page it sees.
     void LookAtEveryPage(const std::function<void(std::string_view where)>& look) {
-        for (const char* language : {"en", "zh"}) {
-            for (const Vector2Int size : WindowSizes) {
-                LocalizationRuntimeManager::Instance()->SetLanguage(language);
-                Screen::Resize(size);
-                for (const auto& tab : Get<Transform>("/UI/Tabs")->Children()) {
-                    Click(tab->GetSceneObject().Path());
-                    Step();
-                    look(Format("{0} in {1} at {2}x{3}", tab->GetSceneObject().Name(), language, size.x, size.y));
-                }
-                Click("/UI/Tabs/Developer");
-                DeveloperOptionsController::Instance()->SetVisible(true);
+        InEveryLanguageAndWindow([&](std::string_view in) {
+            for (const auto& tab : Get<Transform>("/UI/Tabs")->Children()) {
+                Click(tab->GetSceneObject().Path());
                 Step();
-                look(Format("the developer menu in {0} at {1}x{2}", language, size.x, size.y));
-                DeveloperOptionsController::Instance()->SetVisible(false);
+                look(Format("{0} {1}", tab->GetSceneObject().Name(), in));
             }
-        }
+            Click("/UI/Tabs/Developer");
+            DeveloperOptionsController::Instance()->SetVisible(true);
+            Step();
+            look(Format("the developer menu {0}", in));
+            DeveloperOptionsController::Instance()->SetVisible(false);
+        });
     }
 };
 
