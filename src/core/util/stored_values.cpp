@@ -24,7 +24,7 @@ engine::PerWorld<std::set<std::pair<std::string, std::string>>> warned;
 std::string ShownValue(const engine::Value& value) {
     switch (value.GetKind()) {
         case engine::Value::Kind::Integer: return engine::ToText(value.AsInteger());
-        case engine::Value::Kind::Float:
+        case engine::Value::Kind::Float: return engine::ToText(value.AsFloat());
         case engine::Value::Kind::Double: return engine::ToText(value.AsDouble());
         case engine::Value::Kind::Text: return engine::Quoted(value.AsText());
         default: return "a value of another kind";
@@ -115,6 +115,12 @@ float ReadStoredFloat(std::string_view key, float fallback, float low, float hig
 float ReadStoredFloat(std::string_view key, float fallback) {
     const StoredRange range = DeclaredRangeOf(key);
     return ReadStoredFloat(key, fallback, Bound<float>(range.Low), Bound<float>(range.High));
+}
+
+std::string ReadStoredText(std::string_view key, std::string_view fallback) {
+    const engine::Value stored = engine::Store::Get(key);
+    if (stored.IsText()) return stored.AsText();
+    return stored.IsNumber() ? ShownValue(stored) : std::string(fallback);
 }
 
 void WarnOfStoredValue(std::string_view key, std::string_view found, std::string_view used) {

@@ -111,14 +111,25 @@ TEST_F(StoredRanges, AFloatReadsFromAnyNumberAndFromTheTextOfOne) {
     }
 }
 
-TEST(StoredValues, TheGameReadsEveryStoredNumberThroughTheOneReadingPoint) {
+TEST_F(StoredRanges, ATextReadsANumberAsItIsWritten) {
+    const std::pair<engine::Value, std::string_view> cases[] = {
+        {"Monster", "Monster"},   {"", ""}, {42, "42"}, {-7, "-7"}, {2.5f, "2.5"}, {0.1f, "0.1"},
+        {engine::Value(), "none"}};
+    for (const auto& [stored, read] : cases) {
+        Put("name", stored);
+        EXPECT_EQ(ReadStoredText("name", "none"), read) << engine::ToJson(stored);
+    }
+}
+
+TEST(StoredValues, TheGameReadsEveryStoredValueThroughTheOneReadingPoint) {
     const std::filesystem::path sources = ContentFolder().parent_path() / "src";
     std::vector<std::string> rawReads;
     for (const char* floor : {"core", "modes", "publishing", "ui", "effects", "geometry"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / floor)) {
             const std::string code = ReadFile(entry.path());
             const bool readsRaw =
-                code.find("Store::GetInt(") != std::string::npos || code.find("Store::GetFloat(") != std::string::npos;
+                std::ranges::any_of(std::array{"Store::GetInt(", "Store::GetFloat(", "Store::GetText("},
+                                    [&](const char* read) { return code.find(read) != code.npos; });
             if (readsRaw) rawReads.push_back(std::filesystem::relative(entry.path(), sources).string());
         }
     }
