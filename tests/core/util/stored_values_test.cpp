@@ -121,6 +121,20 @@ TEST_F(StoredRanges, ATextReadsANumberAsItIsWritten) {
     }
 }
 
+TEST_F(StoredRanges, EachKeyAndValueIsWarnedOfOnceAndShownOrCountedByTheLog) {
+    const std::vector<std::string> keys = {"coins", "gems", "keys", "lives", "level", "stars", "skins", "wins"};
+    for (int read = 0; read < 3; ++read) {
+        for (const std::string& key : keys) {
+            Store::SetText(key, "many");
+            EXPECT_EQ(ReadStoredInt(key, 0, 0, 9), 0);
+            Store::SetInt(key, 10);
+            EXPECT_EQ(ReadStoredInt(key, 0, 0, 9), 9);
+        }
+    }
+    EXPECT_EQ(Counted("which is no number"), 8);
+    EXPECT_EQ(Counted("outside what the game reaches there"), 8);
+}
+
 TEST(StoredValues, TheGameReadsEveryStoredValueThroughTheOneReadingPoint) {
     const std::filesystem::path sources = ContentFolder().parent_path() / "src";
     std::vector<std::string> rawReads;
