@@ -26,7 +26,11 @@ volatile std::sig_atomic_t wasSignalled = 0;
 }  // namespace
 
 void FrameLoop::QuitOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = 1; });
+    // A closed terminal hangs up. A signal that the starter ignores (nohup, a job in the background) stays ignored.
+    // SIGQUIT keeps its core dump, which is what it is sent for.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        if (std::signal(signal, [](int) { wasSignalled = 1; }) == SIG_IGN) std::signal(signal, SIG_IGN);
+    }
     // A reader that has gone must not cost the player the final save.
     std::signal(SIGPIPE, SIG_IGN);
 }

@@ -276,13 +276,26 @@ TEST_F(Player, ALevelTextLargerThanAGameHoldsIsRefusedWhereALargeOnePlays) {
 }
 
 TEST_F(Player, SignalsQuitInOrderAndSave) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process(
             Command("flow", engine::Format("set store:signal {0}\nprint store:signal\nstep 2000000000", signal)));
         process.ReadLine();
         process.Signal(signal);
         EXPECT_EQ(process.Wait(), 0);
         EXPECT_EQ(Run(Command("flow", engine::Format("expect store:signal {0}", signal))).Status, 0);
+    }
+}
+
+TEST_F(Player, ASignalThatTheStarterIgnoresStaysIgnored) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // As nohup, or a shell that starts a job in the background, leaves it to the game.
+        const auto previous = std::signal(signal, SIG_IGN);
+        Process process(Command("flow", "print store:started\nstep 600\nprint store:finished"));
+        std::signal(signal, previous);
+        process.ReadLine();
+        process.Signal(signal);
+        EXPECT_EQ(process.ReadLine(), "null") << "the run ended before its script, on signal " << signal;
+        EXPECT_EQ(process.Wait(), 0) << signal;
     }
 }
 

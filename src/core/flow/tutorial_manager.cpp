@@ -1,6 +1,7 @@
 #include "core/flow/tutorial_manager.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -9,7 +10,7 @@ ENGINE_DESCRIBE(TutorialManager, Instance, UseTutorial, IsPlayingTutorial, DidPl
                 Save, SetDidPlayTutorial, ClearSave)
 
 void TutorialManager::Load() {
-    DidPlayTutorial = engine::Store::GetInt(PPKey_DidPlayTutorial) == 1;
+    DidPlayTutorial = ReadStoredInt(PPKey_DidPlayTutorial, 0) == 1;
 }
 
 void TutorialManager::Save() {

@@ -1,5 +1,6 @@
 #include "core/progression/player_name_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -22,7 +23,7 @@ void PlayerNameManager::SetPlayerName(std::string name) {
 }
 
 void PlayerNameManager::LoadName() {
-    SetPlayerName(engine::Store::GetText(PPKey_PlayerName, DefaultName));
+    SetPlayerName(ReadStoredText(PPKey_PlayerName, DefaultName));
 }
 
 void PlayerNameManager::SaveName() const {

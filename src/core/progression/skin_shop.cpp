@@ -151,7 +151,7 @@ void SkinRuntimePurchaseManager::ExternalPurchaseOverrideID(const std::string& i
 }
 
 void SkinRuntimePurchaseManager::LoadData() {
-    const std::string stored = Store::GetText(PPKeyPurchasedIndices);
+    const std::string stored = ReadStoredText(PPKeyPurchasedIndices);
     if (stored.empty()) {
         for (auto& skin : Skins()) skin.IsPurchased = false;
     } else {

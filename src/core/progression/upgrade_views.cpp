@@ -3,6 +3,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/progression/currency_controller.h"
 #include "core/util/check_index.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -57,7 +58,7 @@ void UpgradeItemView::Purchase() {
 }
 
 void UpgradeView::WhenCreated() {
-    DidShowUpgradeText = engine::Store::GetInt(PPKEY_DID_SHOW_UPGRADES) == 1;
+    DidShowUpgradeText = ReadStoredInt(PPKEY_DID_SHOW_UPGRADES, 0) == 1;
 }
 
 void UpgradeView::BeforeFirstFrame() {

@@ -49,7 +49,7 @@ void AudioManager::RefreshVolume() {
 
 void AudioManager::LoadVolume() {
     // The switch comes first, so that a muted game is never announced as audible.
-    _isUnmuted = engine::Store::GetInt(PPKey_IsUnmuted, DEFAULT_ISUNMUTED) == 1;
+    _isUnmuted = ReadStoredInt(PPKey_IsUnmuted, DEFAULT_ISUNMUTED) == 1;
     ChangeVolume(ReadStoredFloat(PPKey_Volume, DEFAULT_VOLUME));
     SetIsUnmuted(_isUnmuted);
 }

@@ -1,5 +1,6 @@
 #include "core/services/vibration_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -13,7 +14,7 @@ void VibrationManager::WhenCreated() {
 }
 
 void VibrationManager::Load() {
-    CanUseVibration = engine::Store::GetInt(PPKey_CanUseVibration, 1) == 1;
+    CanUseVibration = ReadStoredInt(PPKey_CanUseVibration, 1) == 1;
 }
 
 void VibrationManager::Save() const {

@@ -1,6 +1,7 @@
 #include "core/util/stored_values.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/device/store.h"
@@ -23,11 +24,43 @@ engine::PerWorld<std::set<std::pair<std::string, std::string>>> warned;
 std::string ShownValue(const engine::Value& value) {
     switch (value.GetKind()) {
         case engine::Value::Kind::Integer: return engine::ToText(value.AsInteger());
-        case engine::Value::Kind::Float:
+        case engine::Value::Kind::Float: return engine::ToText(value.AsFloat());
         case engine::Value::Kind::Double: return engine::ToText(value.AsDouble());
         case engine::Value::Kind::Text: return engine::Quoted(value.AsText());
         default: return "a value of another kind";
     }
+}
+
+/// Why a stored value is not used as it stands, as a warning says it.
+constexpr std::string_view OutsideRange = "outside what the game reaches there";
+constexpr std::string_view NoNumber = "which is no number";
+constexpr std::string_view NotWhole = "which is no whole number";
+
+/// Logs once a run for each key and value found.
+void Warn(std::string_view key, std::string_view found, std::string_view used, std::string_view why) {
+    if (!warned->emplace(std::string(key), std::string(found)).second) return;
+    engine::Log::Warning(
+        engine::Format("The store holds {0} under {1}, {2}; it uses {3}.", found, engine::Quoted(key), why, used));
+}
+
+/// The number that a stored value holds: a number as it stands, a text as the number that it spells. NaN is none.
+std::optional<double> NumberIn(const engine::Value& value) {
+    switch (value.GetKind()) {
+        case engine::Value::Kind::Integer: return static_cast<double>(value.AsInteger());
+        case engine::Value::Kind::Float:
+        case engine::Value::Kind::Double:
+            if (std::isnan(value.AsDouble())) return std::nullopt;
+            return value.AsDouble();
+        case engine::Value::Kind::Text: return engine::TryParseDouble(value.AsText());
+        default: return std::nullopt;
+    }
+}
+
+/// The fallback for a value that holds no number, said once.
+template <class Number>
+Number Unread(std::string_view key, const engine::Value& stored, Number fallback) {
+    Warn(key, ShownValue(stored), engine::ToText(fallback), NoNumber);
+    return fallback;
 }
 
 template <class Number>
@@ -51,9 +84,15 @@ StoredRange DeclaredRangeOf(std::string_view key) {
 int ReadStoredInt(std::string_view key, int fallback, int low, int high) {
     const engine::Value stored = engine::Store::Get(key);
     if (stored.IsNull()) return fallback;
-    const bool isInteger = stored.GetKind() == engine::Value::Kind::Integer;
-    const int used = isInteger ? static_cast<int>(std::clamp<int64_t>(stored.AsInteger(), low, high)) : fallback;
-    if (!isInteger || used != stored.AsInteger()) WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
+    const std::optional<double> number = NumberIn(stored);
+    if (!number) return Unread(key, stored, fallback);
+    const double whole = std::round(*number);
+    const int used = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(high)));
+    if (used != whole) {
+        WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
+    } else if (whole != *number) {
+        Warn(key, ShownValue(stored), engine::ToText(used), NotWhole);
+    }
     return used;
 }
 
@@ -65,9 +104,11 @@ int ReadStoredInt(std::string_view key, int fallback) {
 float ReadStoredFloat(std::string_view key, float fallback, float low, float high) {
     const engine::Value stored = engine::Store::Get(key);
     if (stored.IsNull()) return fallback;
-    const bool isFloat = stored.GetKind() == engine::Value::Kind::Float && !std::isnan(stored.AsFloat());
-    const float used = isFloat ? std::clamp(stored.AsFloat(), low, high) : fallback;
-    if (!isFloat || used != stored.AsFloat()) WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
+    const std::optional<double> number = NumberIn(stored);
+    if (!number) return Unread(key, stored, fallback);
+    const double within = std::clamp(*number, static_cast<double>(low), static_cast<double>(high));
+    const float used = static_cast<float>(within);
+    if (within != *number) WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));
     return used;
 }
 
@@ -76,11 +117,14 @@ float ReadStoredFloat(std::string_view key, float fallback) {
     return ReadStoredFloat(key, fallback, Bound<float>(range.Low), Bound<float>(range.High));
 }
 
+std::string ReadStoredText(std::string_view key, std::string_view fallback) {
+    const engine::Value stored = engine::Store::Get(key);
+    if (stored.IsText()) return stored.AsText();
+    return stored.IsNumber() ? ShownValue(stored) : std::string(fallback);
+}
+
 void WarnOfStoredValue(std::string_view key, std::string_view found, std::string_view used) {
-    if (!warned->emplace(std::string(key), std::string(found)).second) return;
-    engine::Log::Warning(
-        engine::Format("The store holds {0} under {1}, outside what the game reaches there; it uses {2}.", found,
-                       engine::Quoted(key), used));
+    Warn(key, found, used, OutsideRange);
 }
 
 }  // namespace vantric

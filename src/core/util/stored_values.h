@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace vantric {
@@ -32,19 +33,25 @@ public:
 StoredRange DeclaredRangeOf(std::string_view key);
 
 /// The int stored under `key`, or `fallback` when there is none, within [low, high]: what the game itself can store
-/// there. A store edited or damaged outside the game, or a script, may hold anything: a number outside the range
-/// reads as its nearer end, and a value of another kind as `fallback`. Either is logged once a run for each key and
-/// value found.
+/// there. A store edited or damaged outside the game, or a script, may hold anything. A number reads as itself,
+/// whether the store holds it as an integer, a real or the text of one: outside the range as its nearer end, with a
+/// fraction as the nearest whole number. What is no number (NaN, a text that spells none) reads as `fallback`. Each
+/// is warned of once a run for each key and value found, with the cause; the log shows the first few warnings of one
+/// cause a run and counts the rest.
 int ReadStoredInt(std::string_view key, int fallback, int low, int high);
 /// The same within the key's declared range.
 int ReadStoredInt(std::string_view key, int fallback);
 
-/// The same for a float. NaN, like a value of another kind, reads as `fallback`; an infinity as the nearer end.
+/// The same for a float, whose fraction stays. An infinity reads as the nearer end.
 float ReadStoredFloat(std::string_view key, float fallback, float low, float high);
 float ReadStoredFloat(std::string_view key, float fallback);
 
-/// Logs, once a run for each key and value found, that a stored value was not used as it stands. `found` is the
-/// stored value as the log shows it (outside text quoted); `used` what the game uses instead.
+/// The text stored under `key`, or `fallback` when there is none. A number, which a store edited by hand or a script
+/// may hold there, reads as it is written.
+std::string ReadStoredText(std::string_view key, std::string_view fallback = {});
+
+/// Logs, once a run for each key and value found, that a stored value lies outside what the game reaches there.
+/// `found` is the stored value as the log shows it (outside text quoted); `used` what the game uses instead.
 void WarnOfStoredValue(std::string_view key, std::string_view found, std::string_view used);
 
 }  // namespace vantric

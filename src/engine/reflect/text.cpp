@@ -102,6 +102,9 @@ std::optional<int64_t> TryParseInt64(std::string_view text) {
 std::optional<float> TryParseFloat(std::string_view text) {
     return TryParse<float>(text);
 }
+std::optional<double> TryParseDouble(std::string_view text) {
+    return TryParse<double>(text);
+}
 int ParseInt(std::string_view text) {
     return Parse<int>(text);
 }

@@ -32,6 +32,7 @@ std::string ToFixed(double number, int decimals);
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<int64_t> TryParseInt64(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
+std::optional<double> TryParseDouble(std::string_view text);
 // These throw where the forms above give nothing.
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);

@@ -54,7 +54,7 @@ bool GameplayRVPlacementManager::AreObstaclesDisabledByLastWatch() const {
 
 void GameplayRVPlacementManager::Setup() {
     if (UseSkipPeriod) {
-        LastWatchedDateTimeString = engine::Store::GetText(PPKey_LastWatchedSkipTime, NeverWatchedText);
+        LastWatchedDateTimeString = ReadStoredText(PPKey_LastWatchedSkipTime, NeverWatchedText);
         LastWatchDateTime = WatchedNoLaterThanNow(LastWatchedDateTimeString);
     }
     SkipButton->OnClick.AddListener(this, &ThisClass::HandleClick);

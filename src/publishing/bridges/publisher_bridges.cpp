@@ -1,6 +1,7 @@
 #include "publishing/bridges/publisher_bridges.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 #include "engine/scene/scenes.h"
 
@@ -48,7 +49,7 @@ void VantricDravinBridge::ClearStoredValues() {
 void VantricDravinBridge::BeforeFirstFrame() {
     GameplayManager::Instance()->OnSessionStart.AddListener(this, &ThisClass::HandleSessionStart);
     GameplayManager::Instance()->OnMenuEntered.AddListener(this, &ThisClass::HandleMenuEntered);
-    if (engine::Store::GetInt(PPKEY_LAUNCHED) == 0) engine::Store::SetInt(PPKEY_LAUNCHED, 1);
+    if (ReadStoredInt(PPKEY_LAUNCHED, 0) == 0) engine::Store::SetInt(PPKEY_LAUNCHED, 1);
 }
 
 void VantricDravinBridge::HandleSessionStart() {

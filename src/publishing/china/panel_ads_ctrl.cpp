@@ -1,5 +1,6 @@
 #include "publishing/china/panel_ads_ctrl.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 #include "publishing/china/sdk_manager.h"
 
@@ -23,7 +24,7 @@ void PanelAdsCtrl::WhenEnabled() {
 }
 
 void PanelAdsCtrl::ShowInterstitialUnlessSpared() {
-    if (firstTimesHide_Inter && engine::Store::GetInt(StoredName) == storedIntegerCompare) {
+    if (firstTimesHide_Inter && ReadStoredInt(StoredName, 0) == storedIntegerCompare) {
         engine::Store::SetInt(StoredName, 1);
         engine::Store::Save();
     } else {

@@ -27,8 +27,11 @@ engine::WallTime FromStoredNumber(int64_t number) {
     return (number & LocalTimeBit) != 0 ? time : time - engine::Device::UtcOffsetAt(time);
 }
 
+/// Any ints, without overflow: a span longer than the longest interval counts as that.
 Span Interval(int hours, int minutes, int seconds) {
-    return chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds);
+    const auto longest = chrono::duration_cast<chrono::seconds>(DailyRewardManager::LongestInterval);
+    const chrono::seconds span = chrono::hours(hours) + chrono::minutes(minutes) + chrono::seconds(seconds);
+    return std::min(span, longest);
 }
 
 std::string ClockText(Span span) {
@@ -44,15 +47,14 @@ ENGINE_DESCRIBE(DailyRewardManager, Instance, openDonDestroy, rewardIntervalHour
                 ENGINE_OVERLOAD(SetNextRewardTime, int, int, int), TimeRemainingTillNextReward, PrintNextRewardTime)
 
 engine::WallTime DailyRewardManager::GetNextRewardTime() const {
-    const std::string text = engine::Store::GetText(NextRewardTimeKey);
+    const std::string text = ReadStoredText(NextRewardTimeKey);
     const engine::WallTime now = engine::Device::WallClock();
     const auto number = engine::TryParseInt64(text);
     if (!number) {
         if (!text.empty()) engine::Log::Error("The stored time of the next daily reward is not a number.", this);
         return now;
     }
-    // A reward is never further away than its interval.
-    const engine::WallTime latest = now + Interval(rewardIntervalHours, rewardIntervalMinutes, rewardIntervalSeconds);
+    const engine::WallTime latest = now + LongestInterval;
     const engine::WallTime stored = FromStoredNumber(*number);
     if (stored <= latest) return stored;
     WarnOfStoredValue(NextRewardTimeKey, engine::Quoted(text), ToStoredText(latest));
@@ -60,7 +62,8 @@ engine::WallTime DailyRewardManager::GetNextRewardTime() const {
 }
 
 void DailyRewardManager::StoreNextRewardTime(engine::WallTime time) {
-    engine::Store::SetText(NextRewardTimeKey, ToStoredText(time));
+    const engine::WallTime latest = engine::Device::WallClock() + LongestInterval;
+    engine::Store::SetText(NextRewardTimeKey, ToStoredText(std::clamp(time, YearOne, latest)));
     engine::Store::Save();
 }
 

@@ -14,6 +14,10 @@ public:
     /// year 1 in UTC.
     static constexpr std::string_view NextRewardTimeKey = "NEXT_DAILY_REWARD_TIME";
 
+    /// The furthest away that a reward is stored, and read: a longer interval waits this long. A clock that was set
+    /// back after a reward was stored delays it no further.
+    static constexpr Span LongestInterval = std::chrono::days(366);
+
     /// Lets the object outlast scene loads.
     bool openDonDestroy = false;
     int rewardIntervalHours = 24;
@@ -26,8 +30,9 @@ public:
     Span CalculateTimeUntil(engine::WallTime time) const { return time - engine::Device::WallClock(); }
     Span TimeUntilReward() const { return CalculateTimeUntil(GetNextRewardTime()); }
 
+    /// No later than `LongestInterval` from now; a time before the year 1 as the year 1.
     void StoreNextRewardTime(engine::WallTime time);
-    /// So long from now.
+    /// So long from now, up to `LongestInterval`.
     void SetNextRewardTime(int hours, int minutes, int seconds);
     void SetNextRewardTime() { SetNextRewardTime(rewardIntervalHours, rewardIntervalMinutes, rewardIntervalSeconds); }
 

@@ -38,7 +38,7 @@ bool HookPrefs::RefreshCache() {
     switch (storedKeyType) {
         case PpType::Integer: return Replace(cacheInt, ReadStoredInt(storedKeyName, 0));
         case PpType::Floating: return Replace(cacheFloat, ReadStoredFloat(storedKeyName, 0));
-        case PpType::String: return Replace(cacheString, Store::GetText(storedKeyName));
+        case PpType::String: return Replace(cacheString, ReadStoredText(storedKeyName));
     }
     return false;
 }
@@ -80,7 +80,7 @@ std::optional<bool> HookPrefs::ReadMatch() const {
     switch (storedKeyType) {
         case PpType::Integer: return ReadStoredInt(storedKeyName, 0) == storedIntegerCompare;
         case PpType::Floating: return ReadStoredFloat(storedKeyName, 0) == storedFloatCompare;
-        case PpType::String: return Store::GetText(storedKeyName) == storedStringCompare;
+        case PpType::String: return ReadStoredText(storedKeyName) == storedStringCompare;
     }
     return std::nullopt;
 }
@@ -89,7 +89,7 @@ std::optional<std::string> HookPrefs::ReadText() const {
     switch (storedKeyType) {
         case PpType::Integer: return engine::ToText(ReadStoredInt(storedKeyName, 0));
         case PpType::Floating: return engine::ToText(ReadStoredFloat(storedKeyName, 0));
-        case PpType::String: return Store::GetText(storedKeyName);
+        case PpType::String: return ReadStoredText(storedKeyName);
     }
     return std::nullopt;
 }

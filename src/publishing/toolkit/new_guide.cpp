@@ -1,5 +1,6 @@
 #include "publishing/toolkit/new_guide.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 
 namespace vantric {
@@ -13,7 +14,7 @@ constexpr float DimmedAlpha = 0.38f;
 ENGINE_DESCRIBE(NewGuide, isFirstTime, guideTemplate, bgObject, canvasGroup, guideObject, guidBtn, OnGuidClick)
 
 void NewGuide::BeforeFirstFrame() {
-    isFirstTime = engine::Store::GetInt(StoredKey, 0);
+    isFirstTime = ReadStoredInt(StoredKey, 0);
     canvasGroup = bgObject->GetComponent<engine::CanvasGroup>();
     canvasGroup->TakesHits = true;
     if (isFirstTime == 1) return;

@@ -1,12 +1,13 @@
 #include "ui/localization/save_load_manager.h"
 
+#include "core/util/stored_values.h"
 #include "engine/device/store.h"
 #include "engine/engine.h"
 
 namespace vantric {
 
 bool SaveLoadManager::Load(std::string_view key, std::string& value) {
-    value = engine::Store::GetText(key);
+    value = ReadStoredText(key);
     if (!engine::Store::Has(key)) {
         engine::Log::Error(engine::Format("SaveLoadManager - no value for key {0}", engine::Quoted(key)));
         return false;

@@ -105,7 +105,7 @@ TEST_F(GameAudio, AStoredVolumeOutsideTheSlidersIsReadWithinIt) {
         EXPECT_EQ(audio->CurrentVolumeScale(), used) << stored;
         EXPECT_EQ(audio->AudioSourceEffects->Volume(), used) << stored;
     }
-    EXPECT_EQ(Logged(R"(holds nan under "PPKey_Volume", outside what the game reaches there; it uses 0.5)"), 1);
+    EXPECT_EQ(Logged(R"(holds nan under "PPKey_Volume", which is no number; it uses 0.5)"), 1);
 }
 
 TEST_F(GameAudio, TheBridgeTellsAPerfectWinFromAPlainOne) {

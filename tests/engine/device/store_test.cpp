@@ -269,6 +269,14 @@ TEST_F(StoredProgress, AReadThatFailsOnceIsTriedAgain) {
     EXPECT_EQ(Store::GetInt("money"), 400);
 }
 
+TEST_F(StoredProgress, ABlobReadsAsNothingAndTheLogNamesItsKey) {
+    KillWhileRunning("UPDATE settings SET value = x'0102' WHERE key = 'money'");
+    Restart();
+    EXPECT_EQ(Store::GetInt("money", 5), 5);
+    EXPECT_EQ(Logged(R"(The store holds a blob of 2 bytes under "money")"), 1);
+    EXPECT_EQ(Store::GetInt("level"), 3);
+}
+
 TEST_F(StoredProgress, AStoreThatStaysUnreadableIsNeverWrittenOver) {
     const char* const causes[] = {"held locked by another connection", "every read fails"};
     for (int run = 1; const char* cause : causes) {

@@ -107,10 +107,15 @@ TEST_F(VorplunchScreens, EveryStoredValueThatTheGameReadsBackIsBroughtIntoItsRan
     engine::Store::SetInt("CurrentMoney", MostMoney + 5);
     Step(2);
     EXPECT_EQ(Get<engine::Text>("/Menu/Screen/Purse/Amount")->GetText(), "1000000000");
-    // Another kind of value reads as the default.
+    // A number reads as itself whatever kind holds it, and what is no number as the default.
+    engine::Store::SetText("CurrentMoney", "378");
+    EXPECT_EQ(GameData::CurrentMoneyValue(), 378);
+    engine::Store::SetFloat("CurrentMoney", 378);
+    EXPECT_EQ(GameData::CurrentMoneyValue(), 378);
+    EXPECT_EQ(Logged(R"(holds "378")") + Logged("holds 378 "), 0);
     engine::Store::SetText("CurrentMoney", "lots");
     EXPECT_EQ(GameData::CurrentMoneyValue(), 0);
-    EXPECT_EQ(Logged(R"(holds "lots" under "CurrentMoney", outside what the game reaches there; it uses 0)"), 1);
+    EXPECT_EQ(Logged(R"(holds "lots" under "CurrentMoney", which is no number; it uses 0)"), 1);
     // What the game never reads back is read as it stands.
     engine::Store::SetInt("CurrentBossLevel", -3);
     EXPECT_EQ(GameData::GetStoredIntValue("CurrentBossLevel", 0), -3);

@@ -199,17 +199,44 @@ TEST_F(PortToolkit, TheDailyRewardIsStoredInUtcTicks) {
     EXPECT_EQ(Logged("is not a number"), 1);
 }
 
-TEST_F(PortToolkit, ADailyRewardIsNeverFurtherAwayThanItsInterval) {
+TEST_F(PortToolkit, ADailyRewardIsNeverFurtherAwayThanTheLongestInterval) {
     const auto daily = Add<DailyRewardManager>(R"("rewardIntervalHours": 2)");
     engine::Device::SetWallClock(std::chrono::sys_days(1999y / 12 / 31));
     for (const std::string_view stored : {"-1", "4611686018427387903", "9223372036854775807"}) {
         engine::Store::SetText("NEXT_DAILY_REWARD_TIME", stored);
-        EXPECT_EQ(daily->TimeRemainingTillNextReward(), "REWARD IN 02:00:00") << stored;
+        EXPECT_EQ(daily->TimeUntilReward(), DailyRewardManager::LongestInterval) << stored;
         daily->PrintNextRewardTime();
         EXPECT_EQ(Logged(engine::Format(R"(holds "{0}" under "NEXT_DAILY_REWARD_TIME")", stored)), 1);
     }
     engine::Store::SetText("NEXT_DAILY_REWARD_TIME", "0");
     EXPECT_EQ(daily->TimeRemainingTillNextReward(), "DAILY REWARD\nAVAILABLE!");
+}
+
+TEST_F(PortToolkit, EveryRewardTimeThatTheGameStoresReadsBackAsStored) {
+    constexpr DailyRewardManager::Span Longest = DailyRewardManager::LongestInterval;
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const auto today = std::chrono::sys_days(2026y / 12 / 29);
+    const auto daily = Add<DailyRewardManager>();
+    engine::Device::SetWallClock(today);
+    struct Case {
+        int Hours, Minutes, Seconds;
+        DailyRewardManager::Span Left;
+    };
+    const Case cases[] = {{48, 0, 0, 48h},
+                          {0, 0, 1, 1s},
+                          {-1, 0, 0, -1h},
+                          {24 * 366, 0, 0, Longest},
+                          {24 * 366, 0, 1, Longest},
+                          {Most, Most, Most, Longest},
+                          {Least, Least, Least, std::chrono::sys_days(1y / 1 / 1) - today}};
+    for (const auto& [hours, minutes, seconds, left] : cases) {
+        daily->SetNextRewardTime(hours, minutes, seconds);
+        EXPECT_EQ(daily->TimeUntilReward(), left) << hours << " " << minutes << " " << seconds;
+    }
+    daily->StoreNextRewardTime(engine::Device::WallClock() + Longest * 100);
+    EXPECT_EQ(daily->TimeUntilReward(), Longest);
+    EXPECT_EQ(Logged("NEXT_DAILY_REWARD_TIME"), 0);
 }
 
 TEST_F(PortToolkit, ElementsFollowTheBuildsLanguage) {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/reflect/text.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -17,11 +18,19 @@ std::string ReadText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
+/// The value of a row whose key is in column 0. A blob, which the game never writes, reads as nothing, and the log
+/// names its key.
 Value ReadValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(row, column)};
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_TEXT: return ReadText(row, column);
+        case SQLITE_BLOB:
+            Log::Warning(
+                Format("The store holds a blob of {0} bytes under {1}, which is no value the game reads; it "
+                       "uses the default.",
+                       sqlite3_column_bytes(row, column), Quoted(ReadText(row, 0))));
+            return {};
         default: return {};
     }
 }
