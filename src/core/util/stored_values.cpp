@@ -1,5 +1,6 @@
 #include "core/util/stored_values.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -86,7 +87,8 @@ int ReadStoredInt(std::string_view key, int fallback, int low, int high) {
     if (stored.IsNull()) return fallback;
     const std::optional<double> number = NumberIn(stored);
     if (!number) return Unread(key, stored, fallback);
-    const double whole = std::round(*number);
+    // Halves go to the even neighbour, as everywhere in the game.
+    const double whole = std::nearbyint(*number);
     const int used = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(high)));
     if (used != whole) {
         WarnOfStoredValue(key, ShownValue(stored), engine::ToText(used));

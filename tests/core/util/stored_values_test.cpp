@@ -38,7 +38,7 @@ TEST_F(StoredRanges, AnIntOutsideItsRangeReadsAsTheNearerEndAndAnotherKindAsTheF
                           {50, 50, ""},
                           {51, 50, "holds 51 under \"level\""},
                           {Most, 50, "holds 2147483647 under \"level\""},
-                          {2.5f, 3, "holds 2.5 under \"level\", which is no whole number"},
+                          {2.5f, 2, "holds 2.5 under \"level\", which is no whole number"},
                           {"9\x1b[31m", 7, R"(holds "9\x1b[31m" under "level")"},
                           {engine::Value(), 7, ""}};
     for (const auto& [stored, used, logged] : cases) {
