@@ -18,18 +18,101 @@ std::regex DefinitionOf(std::string_view name) {
     return std::regex("^\\s*(class|struct)\\s+" + std::string(name) + "\\b(?!\\s*;)");
 }
 
-}  // namespace
+using Lines = std::vector<std::string>;
 
-std::string Declarations::SentenceOf(const engine::ClassInfo& described) {
-    const std::vector<std::string>& lines = LinesOf(described.DeclaringFile());
-    // A nested class, "Outer::Inner", is looked for after the definition of its outer class.
+/// The line that opens the definition of the class, or the end. A nested class, "Outer::Inner", is looked for after
+/// the definition of its outer class.
+Lines::const_iterator DefinitionIn(const Lines& lines, std::string_view className) {
     auto definition = lines.begin();
-    for (const std::string& name : engine::Split(described.Name(), ':')) {
+    for (const std::string& name : engine::Split(className, ':')) {
         if (name.empty()) continue;
         const std::regex opening = DefinitionOf(name);
         definition = std::find_if(definition, lines.end(),
                                   [&](const std::string& line) { return std::regex_search(line, opening); });
     }
+    return definition;
+}
+
+/// Where the line's comment starts, outside quotes, or npos. Each character of code before it goes to `code`, but for
+/// those in quotes.
+template <class Visit>
+size_t CommentStart(std::string_view line, Visit&& code) {
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote == 0 && line.substr(i).starts_with("//")) return i;
+        if (quote == 0 && (c == '"' || c == '\'')) {
+            quote = c;
+        } else if (quote == 0) {
+            code(c);
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == quote) {
+            quote = 0;
+        }
+    }
+    return std::string_view::npos;
+}
+
+/// The line's comment, from its slashes on; empty when it has none.
+std::string_view CommentIn(std::string_view line) {
+    const size_t start = CommentStart(line, [](char) {});
+    return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
+
+/// The words of a `//`, `///` or `///<` comment.
+std::string_view WordsOf(std::string_view comment) {
+    const size_t start = comment.find_first_not_of("/<");
+    return Trimmed(start == std::string_view::npos ? std::string_view() : comment.substr(start));
+}
+
+/// How much deeper in braces the line's code ends than it starts. Braces in quotes and comments are text.
+int DepthChange(std::string_view line) {
+    int change = 0;
+    CommentStart(line, [&](char c) { change += (c == '{') - (c == '}'); });
+    return change;
+}
+
+/// The lines that stand directly in the class's body, outside the bodies of its functions and nested classes.
+std::vector<Lines::const_iterator> BodyOf(const Lines& lines, Lines::const_iterator definition) {
+    std::vector<Lines::const_iterator> body;
+    int depth = 0;
+    bool isOpen = false;
+    for (auto line = definition; line != lines.end(); ++line) {
+        if (isOpen && depth == 1) body.push_back(line);
+        const int change = DepthChange(*line);
+        isOpen = isOpen || change > 0;
+        depth += change;
+        if (isOpen && depth <= 0) break;
+    }
+    return body;
+}
+
+/// Matches a declaration of the name after its type: a field, when `after` is "[=;{[]", or a function, when it is
+/// "\\(".
+std::regex DeclarationOf(std::string_view name, std::string_view after) {
+    return std::regex("^\\s*[\\w:<>,*&\\s]*[\\s*&>]" + std::string(name) + "\\s*" + std::string(after));
+}
+
+/// The comment above the line and the one after it on the line, in one line.
+std::string CommentAt(const Lines& lines, Lines::const_iterator declaration) {
+    std::vector<std::string> words;
+    for (auto line = declaration; line != lines.begin();) {
+        const std::string_view above = Trimmed(*--line);
+        if (!above.starts_with("//")) break;
+        words.emplace(words.begin(), WordsOf(above));
+    }
+    const std::string_view trailing = CommentIn(*declaration);
+    if (!trailing.empty()) words.emplace_back(WordsOf(trailing));
+    std::erase(words, std::string());
+    return engine::Join(words, " ");
+}
+
+}  // namespace
+
+std::string Declarations::SentenceOf(const engine::ClassInfo& described) {
+    const Lines& lines = LinesOf(described.DeclaringFile());
+    const auto definition = DefinitionIn(lines, described.Name());
     if (definition == lines.end()) return {};
     std::vector<std::string> comment;
     for (auto line = definition; line != lines.begin();) {
@@ -39,6 +122,24 @@ std::string Declarations::SentenceOf(const engine::ClassInfo& described) {
         comment.emplace(comment.begin(), Trimmed(above.substr(3)));
     }
     return engine::Join(comment, " ");
+}
+
+std::string Declarations::CommentOf(const engine::ClassInfo& declaring, std::string_view member) {
+    return CommentOf(declaring.DeclaringFile(), declaring.Name(), member);
+}
+
+std::string Declarations::CommentOf(std::string_view file, std::string_view className, std::string_view member) {
+    const Lines& lines = LinesOf(file);
+    const auto definition = DefinitionIn(lines, className);
+    if (definition == lines.end()) return {};
+    const std::vector<Lines::const_iterator> body = BodyOf(lines, definition);
+    for (const std::string_view after : {"[=;{[]", "\\("}) {
+        const std::regex declaration = DeclarationOf(member, after);
+        for (const auto line : body) {
+            if (std::regex_search(*line, declaration)) return CommentAt(lines, line);
+        }
+    }
+    return {};
 }
 
 std::string Declarations::IncludeOf(const engine::ClassInfo& described) {

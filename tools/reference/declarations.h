@@ -9,7 +9,8 @@
 
 namespace reference {
 
-/// What the file that declares a class says of it: the sentence above the declaration, and how to include it.
+/// What the file that declares a class says of it: the sentence above the declaration, the comments on its members, and
+/// how to include it.
 class Declarations {
 public:
     /// `tree` is the root of the source tree, from which descriptions name their files.
@@ -17,6 +18,13 @@ public:
 
     /// The `///` comment right above the class's declaration, in one line; empty when there is none.
     std::string SentenceOf(const engine::ClassInfo& described);
+
+    /// The comment on the member's declaration in the definition of the class that declares it, in one line: the `///`
+    /// or `//` lines right above it, then the `//` comment after it on its line; empty when there is none. A member
+    /// that no field of that name holds, such as a stored property or an operation, is found by its function.
+    std::string CommentOf(const engine::ClassInfo& declaring, std::string_view member);
+    /// The same, for the class of that name in `file`, which is named from the tree's root.
+    std::string CommentOf(std::string_view file, std::string_view className, std::string_view member);
 
     /// The line that a component author writes, such as `#include "engine/render/renderer.h"`; empty for a class
     /// that a source file declares for its own use.
