@@ -230,7 +230,8 @@ private:
             for (const Operation& overload : member->Operations) {
                 if (IsProperty(*member) && overload.Parameters.empty() && overload.Result) continue;
                 lines.push_back("- `" + Signature(*member, overload) + "`" +
-                                (overload.IsStatic ? ", class-level" : "") + Said(CommentOf(described, *member)));
+                                (overload.IsStatic ? ", class-level" : "") +
+                                Said(_declarations.CommentOf(described, member->Name, overload.Parameters.size())));
             }
         }
         WriteList("Operations:", lines);

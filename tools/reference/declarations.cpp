@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 
 namespace reference {
 namespace {
@@ -94,6 +95,62 @@ std::regex DeclarationOf(std::string_view name, std::string_view after) {
     return std::regex("^\\s*[\\w:<>,*&\\s]*[\\s*&>]" + std::string(name) + "\\s*" + std::string(after));
 }
 
+/// How many arguments a function takes: those of the parameters without defaults, up to all of them.
+struct Arity {
+    size_t Least = 0;
+    size_t Most = 0;
+
+    bool Takes(size_t arguments) const { return Least <= arguments && arguments <= Most; }
+};
+
+/// Counts the parameters from `start`, just after the opening parenthesis on the line, to the parenthesis that closes
+/// them, over as many lines as they take.
+class ParameterCounter {
+public:
+    Arity CountFrom(const Lines& lines, Lines::const_iterator line, size_t start) {
+        for (; line != lines.end() && _isOpen; ++line, start = 0) {
+            CommentStart(std::string_view(*line).substr(start), [this](char c) { Take(c); });
+        }
+        return _arity;
+    }
+
+private:
+    void Take(char c) {
+        if (!_isOpen) return;
+        if (_depth == 0 && (c == ',' || c == ')')) {
+            EndParameter();
+            _isOpen = c == ',';
+            return;
+        }
+        if (c == '(' || c == '<' || c == '{' || c == '[') ++_depth;
+        if (c == ')' || c == '>' || c == '}' || c == ']') --_depth;
+        if (_depth == 0 && c == '=') _hasDefault = true;
+        if (!std::isspace(static_cast<unsigned char>(c))) _hasParameter = true;
+    }
+
+    void EndParameter() {
+        if (!_hasParameter) return;
+        ++_arity.Most;
+        if (!_hasDefault) ++_arity.Least;
+        _hasParameter = _hasDefault = false;
+    }
+
+    Arity _arity;
+    int _depth = 0;
+    bool _isOpen = true;
+    bool _hasParameter = false;
+    bool _hasDefault = false;
+};
+
+/// Whether the line's code, before its comment, ends a declaration: a comment after a line that goes on is about a
+/// parameter.
+bool EndsDeclaration(std::string_view line, std::string_view comment) {
+    const std::string_view code = line.substr(0, line.size() - comment.size());
+    const size_t last = code.find_last_not_of(" \t");
+    return !comment.empty() && last != std::string_view::npos &&
+           std::string_view(";{}").find(code[last]) != std::string_view::npos;
+}
+
 /// The comment above the line and the one after it on the line, in one line.
 std::string CommentAt(const Lines& lines, Lines::const_iterator declaration) {
     std::vector<std::string> words;
@@ -102,8 +159,9 @@ std::string CommentAt(const Lines& lines, Lines::const_iterator declaration) {
         if (!above.starts_with("//")) break;
         words.emplace(words.begin(), WordsOf(above));
     }
-    const std::string_view trailing = CommentIn(*declaration);
-    if (!trailing.empty()) words.emplace_back(WordsOf(trailing));
+    if (const std::string_view trailing = CommentIn(*declaration); EndsDeclaration(*declaration, trailing)) {
+        words.emplace_back(WordsOf(trailing));
+    }
     std::erase(words, std::string());
     return engine::Join(words, " ");
 }
@@ -124,22 +182,35 @@ std::string Declarations::SentenceOf(const engine::ClassInfo& described) {
     return engine::Join(comment, " ");
 }
 
-std::string Declarations::CommentOf(const engine::ClassInfo& declaring, std::string_view member) {
-    return CommentOf(declaring.DeclaringFile(), declaring.Name(), member);
+std::string Declarations::CommentOf(const engine::ClassInfo& declaring, std::string_view member,
+                                    std::optional<size_t> arguments) {
+    return CommentOf(declaring.DeclaringFile(), declaring.Name(), member, arguments);
 }
 
-std::string Declarations::CommentOf(std::string_view file, std::string_view className, std::string_view member) {
+std::string Declarations::CommentOf(std::string_view file, std::string_view className, std::string_view member,
+                                    std::optional<size_t> arguments) {
     const Lines& lines = LinesOf(file);
     const auto definition = DefinitionIn(lines, className);
     if (definition == lines.end()) return {};
     const std::vector<Lines::const_iterator> body = BodyOf(lines, definition);
-    for (const std::string_view after : {"[=;{[]", "\\("}) {
-        const std::regex declaration = DeclarationOf(member, after);
+    if (!arguments) {
+        const std::regex field = DeclarationOf(member, "[=;{[]");
         for (const auto line : body) {
-            if (std::regex_search(*line, declaration)) return CommentAt(lines, line);
+            if (std::regex_search(*line, field)) return CommentAt(lines, line);
         }
     }
-    return {};
+    const std::regex function = DeclarationOf(member, "\\(");
+    std::set<std::string> comments;
+    for (const auto line : body) {
+        std::smatch found;
+        if (!std::regex_search(*line, found, function)) continue;
+        if (!arguments) return CommentAt(lines, line);
+        const size_t parameters = found.position() + found.length();
+        if (ParameterCounter().CountFrom(lines, line, parameters).Takes(*arguments)) {
+            comments.insert(CommentAt(lines, line));
+        }
+    }
+    return comments.size() == 1 ? *comments.begin() : std::string();
 }
 
 std::string Declarations::IncludeOf(const engine::ClassInfo& described) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,13 @@ public:
 
     /// The comment on the member's declaration in the definition of the class that declares it, in one line: the `///`
     /// or `//` lines right above it, then the `//` comment after it on its line; empty when there is none. A member
-    /// that no field of that name holds, such as a stored property or an operation, is found by its function.
-    std::string CommentOf(const engine::ClassInfo& declaring, std::string_view member);
+    /// that no field of that name holds, such as a stored property, is found by its function. For an operation,
+    /// `arguments` picks the declarations that take so many; when they say different things, the comment is empty.
+    std::string CommentOf(const engine::ClassInfo& declaring, std::string_view member,
+                          std::optional<size_t> arguments = {});
     /// The same, for the class of that name in `file`, which is named from the tree's root.
-    std::string CommentOf(std::string_view file, std::string_view className, std::string_view member);
+    std::string CommentOf(std::string_view file, std::string_view className, std::string_view member,
+                          std::optional<size_t> arguments = {});
 
     /// The line that a component author writes, such as `#include "engine/render/renderer.h"`; empty for a class
     /// that a source file declares for its own use.

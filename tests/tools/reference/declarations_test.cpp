@@ -29,6 +29,13 @@ public:
     }
     /// Whether it beats.
     bool IsBeating() const;
+    /// To the beat of another.
+    void Follow(const Pulse& leader,  // the one followed
+                float lag, float share);
+    /// To a rhythm written out, such as "x.x.".
+    void Follow(std::string_view rhythm, std::function<void(int, int)> each = {});
+    // Slows the beat.
+    void Slow(float factor = 2);
     engine::SceneEvent<> OnBeat;  // each time it is at its largest
 
     /// What one beat holds.
@@ -51,10 +58,20 @@ private:
 };
 )";
 
-TEST(Declarations, AMembersCommentIsTheOneAboveOrAfterItsDeclaration) {
-    const TemporaryFolder tree;
-    tree.Write("src/pulse.h", Header);
-    reference::Declarations declarations(tree.Path());
+/// A tree whose one file is the header above.
+class Declarations : public testing::Test {
+protected:
+    Declarations() { Tree.Write("src/pulse.h", Header); }
+
+    std::string CommentOf(std::string_view className, std::string_view member, std::optional<size_t> arguments = {}) {
+        return Headers.CommentOf("src/pulse.h", className, member, arguments);
+    }
+
+    TemporaryFolder Tree;
+    reference::Declarations Headers{Tree.Path()};
+};
+
+TEST_F(Declarations, AMembersCommentIsTheOneAboveOrAfterItsDeclaration) {
     struct Case {
         std::string_view Class;
         std::string_view Member;
@@ -80,9 +97,35 @@ TEST(Declarations, AMembersCommentIsTheOneAboveOrAfterItsDeclaration) {
         {"Gone", "Period", ""},
     };
     for (const auto& [className, member, comment] : cases) {
-        EXPECT_EQ(declarations.CommentOf("src/pulse.h", className, member), comment) << className << "." << member;
+        EXPECT_EQ(CommentOf(className, member), comment) << className << "." << member;
     }
-    EXPECT_EQ(declarations.CommentOf("src/absent.h", "Pulse", "Period"), "");
+    EXPECT_EQ(Headers.CommentOf("src/absent.h", "Pulse", "Period"), "");
+}
+
+TEST_F(Declarations, AnOperationsCommentIsThatOfTheDeclarationsThatTakeItsArguments) {
+    struct Case {
+        std::string_view Operation;
+        size_t Arguments;
+        std::string_view Comment;
+    };
+    const Case cases[] = {
+        {"Restart", 0, "Starts the beat again."},
+        {"Restart", 1, ""},
+        // Over two lines: the comment after the first is about a parameter.
+        {"Follow", 3, "To the beat of another."},
+        // The comma inside the second parameter's type parts no parameters.
+        {"Follow", 1, "To a rhythm written out, such as \"x.x.\"."},
+        {"Follow", 2, "To a rhythm written out, such as \"x.x.\"."},
+        {"Follow", 0, ""},
+        {"Slow", 0, "Slows the beat."},
+        {"Slow", 1, "Slows the beat."},
+        {"Slow", 2, ""},
+        // A field is no operation.
+        {"Period", 0, ""},
+    };
+    for (const auto& [operation, arguments, comment] : cases) {
+        EXPECT_EQ(CommentOf("Pulse", operation, arguments), comment) << operation << " with " << arguments;
+    }
 }
 
 }  // namespace
