@@ -75,7 +75,7 @@ int DepthChange(std::string_view line) {
 }
 
 /// The lines that stand directly in the class's body, outside the bodies of its functions and nested classes.
-std::vector<Lines::const_iterator> BodyOf(const Lines& lines, Lines::const_iterator definition) {
+std::vector<Lines::const_iterator> BodyLines(const Lines& lines, Lines::const_iterator definition) {
     std::vector<Lines::const_iterator> body;
     int depth = 0;
     bool isOpen = false;
@@ -89,10 +89,26 @@ std::vector<Lines::const_iterator> BodyOf(const Lines& lines, Lines::const_itera
     return body;
 }
 
-/// Matches a declaration of the name after its type: a field, when `after` is "[=;{[]", or a function, when it is
-/// "\\(".
-std::regex DeclarationOf(std::string_view name, std::string_view after) {
-    return std::regex("^\\s*[\\w:<>,*&\\s]*[\\s*&>]" + std::string(name) + "\\s*" + std::string(after));
+constexpr std::string_view FieldOpeners = "=;{[";
+constexpr std::string_view FunctionOpener = "(";
+
+/// Where a declaration of the name after its type goes on past the character that follows the name, one of `openers`:
+/// past its value's opening or its end for a field, past the parenthesis for a function. npos when the line's code
+/// declares no such name.
+size_t DeclarationIn(std::string_view line, std::string_view name, std::string_view openers) {
+    constexpr std::string_view TypeCharacters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_:<>,*& \t";
+    const std::string_view code = line.substr(0, CommentStart(line, [](char) {}));
+    for (size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const std::string_view type = code.substr(0, at);
+        const size_t next = code.find_first_not_of(" \t", at + name.size());
+        const bool hasType = type.find_first_not_of(" \t") != std::string_view::npos;
+        const bool isTypeOnly = type.find_first_not_of(TypeCharacters) == std::string_view::npos;
+        const bool endsType = !type.empty() && std::string_view(" \t*&>").find(type.back()) != std::string_view::npos;
+        const bool isOpened = next != std::string_view::npos && openers.find(code[next]) != std::string_view::npos;
+        if (hasType && isTypeOnly && endsType && isOpened) return next + 1;
+    }
+    return std::string_view::npos;
 }
 
 /// How many arguments a function takes: those of the parameters without defaults, up to all of them.
@@ -190,22 +206,17 @@ std::string Declarations::CommentOf(const engine::ClassInfo& declaring, std::str
 std::string Declarations::CommentOf(std::string_view file, std::string_view className, std::string_view member,
                                     std::optional<size_t> arguments) {
     const Lines& lines = LinesOf(file);
-    const auto definition = DefinitionIn(lines, className);
-    if (definition == lines.end()) return {};
-    const std::vector<Lines::const_iterator> body = BodyOf(lines, definition);
+    const std::vector<Lines::const_iterator>& body = BodyOf(file, className);
     if (!arguments) {
-        const std::regex field = DeclarationOf(member, "[=;{[]");
         for (const auto line : body) {
-            if (std::regex_search(*line, field)) return CommentAt(lines, line);
+            if (DeclarationIn(*line, member, FieldOpeners) != std::string_view::npos) return CommentAt(lines, line);
         }
     }
-    const std::regex function = DeclarationOf(member, "\\(");
     std::set<std::string> comments;
     for (const auto line : body) {
-        std::smatch found;
-        if (!std::regex_search(*line, found, function)) continue;
+        const size_t parameters = DeclarationIn(*line, member, FunctionOpener);
+        if (parameters == std::string_view::npos) continue;
         if (!arguments) return CommentAt(lines, line);
-        const size_t parameters = found.position() + found.length();
         if (ParameterCounter().CountFrom(lines, line, parameters).Takes(*arguments)) {
             comments.insert(CommentAt(lines, line));
         }
@@ -223,6 +234,17 @@ std::string Declarations::FolderOf(const engine::ClassInfo& described) {
     std::string_view file = described.DeclaringFile();
     if (file.starts_with(SourceFolder)) file.remove_prefix(SourceFolder.size());
     return std::string(file.substr(0, file.rfind('/')));
+}
+
+const std::vector<std::vector<std::string>::const_iterator>& Declarations::BodyOf(std::string_view file,
+                                                                                  std::string_view className) {
+    const std::string key = std::string(file) + ":" + std::string(className);
+    const auto known = _bodies.find(key);
+    if (known != _bodies.end()) return known->second;
+    const Lines& lines = LinesOf(file);
+    const auto definition = DefinitionIn(lines, className);
+    return _bodies[key] =
+               definition == lines.end() ? std::vector<Lines::const_iterator>() : BodyLines(lines, definition);
 }
 
 const std::vector<std::string>& Declarations::LinesOf(std::string_view file) {

@@ -39,9 +39,14 @@ public:
 
 private:
     const std::vector<std::string>& LinesOf(std::string_view file);
+    /// The lines that stand directly in the body of the class of that name in the file; none when it is not there.
+    const std::vector<std::vector<std::string>::const_iterator>& BodyOf(std::string_view file,
+                                                                        std::string_view className);
 
     std::filesystem::path _tree;
     std::map<std::string, std::vector<std::string>, std::less<>> _files;
+    /// By "file:class".
+    std::map<std::string, std::vector<std::vector<std::string>::const_iterator>> _bodies;
 };
 
 }  // namespace reference
