@@ -20,22 +20,37 @@ std::map<std::string, std::string> SectionsOfThePage() {
     return sections;
 }
 
+/// The cell of the member's row in the column, from 0 for the name's, or "no row".
+std::string CellShown(const std::string& section, const std::string& member, size_t column) {
+    const std::string row = "| `" + member + "`";
+    size_t start = section.find(row + " | ");
+    if (start == std::string::npos) start = section.find(row + ", inherited | ");
+    if (start == std::string::npos) return "no row";
+    // Without the bars at the ends of the row, its cells stand between " | ".
+    const std::string line = section.substr(start + 2, section.find(" |\n", start) - start - 2);
+    size_t cellStart = 0;
+    for (size_t i = 0; i < column; ++i) {
+        cellStart = line.find(" | ", cellStart);
+        if (cellStart == std::string::npos) return "no cell";
+        cellStart += 3;
+    }
+    return line.substr(cellStart, line.find(" | ", cellStart) - cellStart);
+}
+
+/// What a member's row shows in one of its cells.
+struct Row {
+    std::string Class;
+    std::string Field;
+    std::string Shown;
+};
+
 /// The default cell of the field's row, or "no row".
 std::string DefaultShown(const std::string& section, const std::string& field) {
-    const std::string row = "| `" + field + "` | ";
-    const size_t start = section.find(row);
-    if (start == std::string::npos) return "no row";
-    const size_t typeEnd = section.find(" | ", start + row.size());
-    return section.substr(typeEnd + 3, section.find(" |\n", typeEnd) - typeEnd - 3);
+    return CellShown(section, field, 2);
 }
 
 TEST(ClassesPage, ShowsTheDefaultsThatANewInstanceHas) {
     const auto sections = SectionsOfThePage();
-    struct Row {
-        std::string Class;
-        std::string Field;
-        std::string Shown;
-    };
     const Row rows[] = {
         // The loader points these at the holder's own transform when a file leaves them out.
         {"RotationByDeltaPositionController", "_transformToCachePosition", R"(`"."`, the object's own)"},
@@ -55,6 +70,30 @@ TEST(ClassesPage, ShowsTheDefaultsThatANewInstanceHas) {
     }
     // A mask names the layers that the content names.
     EXPECT_THAT(DefaultShown(sections.at("CastAndParentEffect"), "Mask"), HasSubstr(R"(["Default","Effects",)"));
+}
+
+TEST(ClassesPage, ShowsWhatTheHeaderSaysOfAMember) {
+    const auto sections = SectionsOfThePage();
+    const Row rows[] = {
+        // Above the field, beside a new Period in seconds that would look the same without it.
+        {"SineOscillator", "Period", "Cycles per second, in spite of its name."},
+        // After the field, on its line.
+        {"LifetimeTimerBase", "TimeToDestoy", "seconds"},
+        // An inherited field, from the base's header.
+        {"FullBodySolver", "PositionWeight", "0..1: how far the reach goes from the posed tip to the target."},
+        // A property, from its function.
+        {"HealthEntityController", "CanChangeHealth", "While this is false, damage is refused; healing is not."},
+        {"SineOscillator", "UsePositionBasedTimeOffset", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CellShown(sections.at(row.Class), row.Field, 3), row.Shown) << row.Class << "." << row.Field;
+    }
+    EXPECT_THAT(
+        sections.at("Collider"),
+        HasSubstr("\n- `ClosestPoint(Vector3) → Vector3`: A point inside the collider is its own closest point.\n"));
+    EXPECT_THAT(sections.at("RotaBossStatEntityController::Stat"),
+                HasSubstr("\n- `OnAllValueLost`, an event: The value is 0 or less after a change; raised again at each "
+                          "such change.\n"));
 }
 
 TEST(ClassesPage, EachSectionSaysWhatItsClassIsForAndWhichHeaderDeclaresIt) {

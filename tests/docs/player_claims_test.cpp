@@ -38,6 +38,49 @@ TEST(Readme, ShowsEveryOptionThatTheHelpLists) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+TEST(Readme, PlayShAnswersForItsOptionsWithoutABuild) {
+    const fs::path tree = ContentFolder().parent_path();
+    const std::string help = OutputOf({PlayerProgram(), "--help"});
+    struct Case {
+        bool IsBuilt;
+        std::vector<std::string> Arguments;
+    };
+    const Case cases[] = {{false, {"--help"}}, {false, {"-h"}}, {false, {"shardvolley", "--help"}},
+                          {true, {"--help"}},  {true, {"-h"}},  {true, {"--seed", "3", "-h"}}};
+    for (const auto& [isBuilt, arguments] : cases) {
+        // The script and what it prints, without the build's script: a build would fail.
+        const TemporaryFolder root;
+        fs::copy(tree / "play.sh", root.Path() / "play.sh");
+        fs::create_directory(root.Path() / "docs");
+        fs::copy(tree / "docs/player-usage.txt", root.Path() / "docs/player-usage.txt");
+        if (isBuilt) {
+            fs::create_directories(root.Path() / "build/release");
+            fs::create_symlink(PlayerProgram(), root.Path() / "build/release/vorplunch");
+        }
+        std::vector<std::string> command = {root.Path() / "play.sh"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        EXPECT_EQ(OutputOf(command), help) << engine::Join(arguments, " ") << (isBuilt ? ", built" : ", not built")
+                                           << ": docs/player-usage.txt is what the player prints; write it again with\n"
+                                           << "  cmake --build --preset release --target player_usage";
+    }
+}
+
+TEST(Readme, BuildShAnswersForItsOptionsWithoutABuild) {
+    // The script alone, without the script that installs packages, nor presets to build.
+    const TemporaryFolder root;
+    fs::create_directory(root.Path() / "tools");
+    fs::copy(ContentFolder().parent_path() / "tools/build.sh", root.Path() / "tools/build.sh");
+    const std::string script = root.Path() / "tools/build.sh";
+    for (const char* option : {"--help", "-h"}) {
+        const std::string usage = OutputOf({script, option});
+        EXPECT_THAT(usage, testing::StartsWith("usage: build.sh PRESET [TARGET...]\n")) << option;
+        EXPECT_THAT(usage, HasSubstr("CMAKE_BUILD_PARALLEL_LEVEL=N")) << option;
+    }
+    Process withoutPreset({script});
+    EXPECT_THAT(withoutPreset.ReadRest(), testing::StartsWith("usage: build.sh"));
+    EXPECT_EQ(withoutPreset.Wait(), 2);
+}
+
 /// Prints what the store holds under a key, then writes it: the first play on a store finds nothing there.
 constexpr std::string_view CountVisit = "print store:Visited\nset store:Visited 1\n";
 

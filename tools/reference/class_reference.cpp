@@ -34,7 +34,7 @@ Every class that a content file can name in `"class"`, and every struct that it 
 wired events and scripts reach: fields, properties, operations and events, in order of name. [Content
 files](content.md) says how each kind of value is written; a `Quaternion` is written as Euler degrees. A section says
 what its class is for and which header declares it, and lists what the class adds to its base, and an inherited field
-again where the class gives it another default or needs it set.
+again where the class gives it another default or needs it set. Beside a member stands what its header says of it.
 
 Defaults are those of a new instance as a file that leaves the field out makes it: a component alone on an object, a
 data asset or record alone, a struct from an empty record. A class that cannot be made alone shows those that all the
@@ -63,11 +63,21 @@ std::string LinkTo(const ClassInfo& described) {
     return "[`" + described.Name() + "`](#" + AnchorOf(described.Name()) + ")";
 }
 
+/// Text in a cell of a table.
+std::string Escaped(std::string_view text) {
+    std::string cell;
+    for (const char c : text) cell += c == '|' ? std::string("\\|") : std::string(1, c);
+    return cell;
+}
+
 /// Code in a cell of a table.
 std::string Cell(std::string_view text) {
-    std::string cell = "`";
-    for (const char c : text) cell += c == '|' ? std::string("\\|") : std::string(1, c);
-    return cell + "`";
+    return "`" + Escaped(text) + "`";
+}
+
+/// What follows an item of a list: the member's comment, if it has one.
+std::string Said(const std::string& comment) {
+    return comment.empty() ? "" : ": " + comment;
 }
 
 std::string Signature(const Member& member, const Operation& overload) {
@@ -114,9 +124,9 @@ public:
         WriteDeclaration(described);
         const std::vector<const Member*> own = OwnMembers(described);
         WriteFields(described, own);
-        WriteProperties(own);
-        WriteOperations(own);
-        WriteEvents(own);
+        WriteProperties(described, own);
+        WriteOperations(described, own);
+        WriteEvents(described, own);
     }
 
 private:
@@ -176,9 +186,10 @@ private:
                 continue;
             const std::string name = Cell(member->Name) + (isOwn ? "" : ", inherited");
             const std::string type = member->FieldType->Name() + (member->IsStatic ? ", class-level" : "");
-            rows.push_back("| " + name + " | " + type + " | " + value + " |");
+            const std::string about = Escaped(CommentOf(DeclaringClass(described, *member), *member));
+            rows.push_back("| " + name + " | " + type + " | " + value + " | " + about + " |");
         }
-        WriteTable("| field | type | default |", rows);
+        WriteTable("| field | type | default | about |", rows);
     }
 
     /// The default, how the loader fills it, and whether the class needs it set to start.
@@ -200,40 +211,49 @@ private:
         return *declaring;
     }
 
-    void WriteProperties(const std::vector<const Member*>& own) {
+    void WriteProperties(const ClassInfo& described, const std::vector<const Member*>& own) {
         std::vector<std::string> rows;
         for (const Member* member : own) {
             if (!IsProperty(*member)) continue;
             const std::string access = member->Setters.empty() ? "read" : "read and write";
-            rows.push_back("| " + Cell(member->Name) + " | " + member->ValueType()->Name() + " | " + access + " |");
+            const std::string about = Escaped(CommentOf(described, *member));
+            rows.push_back("| " + Cell(member->Name) + " | " + member->ValueType()->Name() + " | " + access + " | " +
+                           about + " |");
         }
-        WriteTable("| property | type | access |", rows);
+        WriteTable("| property | type | access | about |", rows);
     }
 
-    void WriteOperations(const std::vector<const Member*>& own) {
+    void WriteOperations(const ClassInfo& described, const std::vector<const Member*>& own) {
         std::vector<std::string> lines;
         for (const Member* member : own) {
             if (member->FieldType) continue;
             for (const Operation& overload : member->Operations) {
                 if (IsProperty(*member) && overload.Parameters.empty() && overload.Result) continue;
                 lines.push_back("- `" + Signature(*member, overload) + "`" +
-                                (overload.IsStatic ? ", class-level" : ""));
+                                (overload.IsStatic ? ", class-level" : "") +
+                                Said(_declarations.CommentOf(described, member->Name, overload.Parameters.size())));
             }
         }
         WriteList("Operations:", lines);
     }
 
-    void WriteEvents(const std::vector<const Member*>& own) {
+    void WriteEvents(const ClassInfo& described, const std::vector<const Member*>& own) {
         std::vector<std::string> lines;
         for (const Member* member : own) {
-            if (IsEvent(*member)) lines.push_back("- `" + member->Name + "`, an " + member->FieldType->Name());
+            if (!IsEvent(*member)) continue;
+            lines.push_back("- `" + member->Name + "`, an " + member->FieldType->Name() +
+                            Said(CommentOf(described, *member)));
         }
         WriteList("Events:", lines);
     }
 
+    std::string CommentOf(const ClassInfo& declaring, const Member& member) {
+        return _declarations.CommentOf(declaring, member.Name);
+    }
+
     void WriteTable(std::string_view heading, const std::vector<std::string>& rows) {
         if (rows.empty()) return;
-        _out << "\n" << heading << "\n|---|---|---|\n";
+        _out << "\n" << heading << "\n|---|---|---|---|\n";
         for (const std::string& row : rows) _out << row << "\n";
     }
 
