@@ -12,7 +12,7 @@ SECTION = "### Hooks and calls"
 CALLS_SECTION = "### Its object, its transform, time and the rest"
 HEADERS = [TREE / "src/engine/scene/component.h", TREE / "src/engine/scene/routine.h"]
 # What engine/engine.h does not bring, as the table of calls says.
-NOT_BROUGHT = {"engine/device/store.h"}
+NOT_BROUGHT = {"engine/device/store.h", "core/util/stored_values.h"}
 
 
 def section(heading=SECTION):
