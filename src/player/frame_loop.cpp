@@ -35,7 +35,9 @@ void FrameLoop::QuitOnSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-FrameLoop::FrameLoop(Window* window) : _window(window) {}
+FrameLoop::FrameLoop(Window* window) : _window(window) {
+    HandleWindowEvents();
+}
 
 void FrameLoop::RunInRealTime() {
     Device::UseHostClock();
@@ -51,11 +53,16 @@ bool FrameLoop::RunScriptedFrame() {
     if (ShouldEnd()) return false;
     RunFrame(ScriptFrameTime);
     if (_window) FinishFrameAfter(ScriptFrameTime);
+    HandleWindowEvents();
     return !ShouldEnd();
 }
 
 bool FrameLoop::ShouldEnd() const {
     return wasSignalled || World::Current().IsQuitRequested();
+}
+
+void FrameLoop::HandleWindowEvents() {
+    if (_window) _window->HandleEvents();
 }
 
 void FrameLoop::AttendToWindow() {

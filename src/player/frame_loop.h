@@ -12,19 +12,21 @@ public:
     /// From now on, an interrupt or a termination ends the run in order.
     static void QuitOnSignals();
 
-    /// `window` may be null.
+    /// `window` may be null. Handles what the window has heard so far, such as the pointer that it appeared under.
     explicit FrameLoop(Window* window);
 
     /// At the pace that the device asks for. While the window is in the background the game stands still.
     void RunInRealTime();
     /// One frame of a script: at once without a window, and at its true speed in one. Answers false once the run
-    /// should end.
+    /// should end. What the window heard during the frame is handled before the answer, so that the script's next
+    /// lines, which may move the pointer or press a key, come after it, as they do in time.
     bool RunScriptedFrame();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     bool ShouldEnd() const;
+    void HandleWindowEvents();
     /// Handles the window's events, and waits out a pause.
     void AttendToWindow();
     void RunFrame(double seconds);

@@ -5,6 +5,7 @@
 #include "engine/device/store.h"
 #include "engine/input/input.h"
 #include "player/window_input.h"
+#include "support/looks.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -101,6 +102,54 @@ TEST(TheWindow, TakesRealClicksFollowsItsSizeAndSavesWhenItLosesTheFocus) {
     game.Signal(SIGTERM);
     const std::string rest = game.ReadRest();
     EXPECT_EQ(game.Wait(), 0) << rest;
+}
+
+/// A marker that follows the pointer and shows whether it is pressed, and a bridge that tells whether Left Shift is
+/// held.
+constexpr std::string_view InputScene = R"({"objects": [
+    {"name": "UI", "components": [{"class": "RectTransform"}, {"class": "Canvas"}], "children": [
+        {"name": "Marker", "components": [{"class": "RectTransform"}, {"class": "InputTrackerView", "Transform": ".",
+            "PressedImage": "./Pressed", "UnpressedImage": "./Unpressed"}],
+         "children": [{"name": "Pressed", "components": [{"class": "RectTransform"}, {"class": "Image"}]},
+                      {"name": "Unpressed", "components": [{"class": "RectTransform"}, {"class": "Image"}]}]}]},
+    {"components": [{"class": "GameplayManagerEditorTestBridge"}]}]})";
+
+// A window appears under the pointer and hears of it; the script's pointer must not give way to that.
+TEST(TheWindow, PlaysAScriptAsItPlaysWithoutOne) {
+    const TemporaryFolder folder;
+    const VirtualDisplay display;
+    const std::string inputScene = folder.Write("input.json", InputScene);
+    struct Case {
+        std::string Scene;
+        std::string Script;
+        std::string Printed;
+    };
+    const Case cases[] = {
+        {"interface-gallery", "click /UI/Tabs/Developer\nprint /UI/Developer.active", "true\n"},
+        {"interface-gallery", "step 1\nclick /UI/Tabs/Developer\nprint /UI/Developer.active", "true\n"},
+        {inputScene, "press 30 40\nstep 1\nprint /UI/Marker.worldPosition\nprint /UI/Marker/Pressed#Image.enabled",
+         "[30,40,0]\ntrue\n"},
+        {inputScene, "move 30 40\nstep 1\nprint /UI/Marker.worldPosition", "[30,40,0]\n"},
+        {inputScene, "press 30 40\nrelease\nstep 2\nprint /UI/Marker.worldPosition", "[30,40,0]\n"},
+        {inputScene, "key LeftShift down\nstep 1\nprint #GameplayManagerEditorTestBridge.IsComboKeyValid", "true\n"}};
+    int runs = 0;
+    for (const engine::Vector2Int size : WindowSizes) {
+        for (const auto& [scene, script, printed] : cases) {
+            const std::vector<std::string> command = {PlayerProgram(), scene,
+                                                      "--size",        engine::Format("{0}x{1}", size.x, size.y),
+                                                      "--script",      folder.Write("test.play", script)};
+            for (const bool isHeadless : {true, false}) {
+                std::vector<std::string> run = command;
+                run.insert(run.end(), {"--data", folder.Path() / engine::Format("data{0}", ++runs)});
+                if (isHeadless) run.push_back("--headless");
+                Process game(isHeadless ? run : display.Command(run));
+                const std::string where = engine::Format("{0} at {1}x{2} {3}:\n{4}", scene, size.x, size.y,
+                                                         isHeadless ? "headless" : "in a window", script);
+                EXPECT_THAT(game.ReadRest(), testing::EndsWith(printed)) << where;
+                EXPECT_EQ(game.Wait(), 0) << where;
+            }
+        }
+    }
 }
 
 TEST(TheWindow, WithoutADisplayPointsToHeadless) {

@@ -52,8 +52,41 @@ Rect OnScreen(const Graphic& graphic) {
     return Around(corners);
 }
 
+float PixelsPerUnit(const Graphic& graphic) {
+    const float width = graphic.Extent().width;
+    return width > 0 ? OnScreen(graphic).width / width : 0;
+}
+
+Rect Painted(const Graphic& graphic) {
+    const Rect shown = OnScreen(graphic);
+    const float pixels = PixelsPerUnit(graphic);
+    Rect painted = shown;
+    if (const auto outline = graphic.GetComponent<Outline>(); outline && outline->IsEnabled()) {
+        const float width = outline->Width * pixels;
+        painted = {shown.x - width, shown.y - width, shown.width + 2 * width, shown.height + 2 * width};
+    }
+    if (const auto shadow = graphic.GetComponent<Shadow>(); shadow && shadow->IsEnabled()) {
+        const Vector2 offset = shadow->Offset * pixels;
+        painted = Covering(painted, {shown.x + offset.x, shown.y + offset.y, shown.width, shown.height});
+    }
+    return painted;
+}
+
+Rect ScreenRect() {
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+Rect Covering(const Rect& a, const Rect& b) {
+    const Vector3 corners[] = {ToVector3(a.Min()), ToVector3(a.Max()), ToVector3(b.Min()), ToVector3(b.Max())};
+    return Around(corners);
 }
 
 std::vector<std::string> IconsOverLabels() {

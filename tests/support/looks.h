@@ -23,7 +23,17 @@ engine::Rect OnScreen(const engine::Component& part);
 /// Where a graphic shows: a text's letters, an image's rectangle.
 engine::Rect OnScreen(const engine::Graphic& graphic);
 
+/// The same, with what its effects draw about it: an outline all round, a shadow to one side.
+engine::Rect Painted(const engine::Graphic& graphic);
+/// Pixels on the screen for each unit of the graphic's own space.
+float PixelsPerUnit(const engine::Graphic& graphic);
+/// The whole screen.
+engine::Rect ScreenRect();
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b);
+bool IsWithin(const engine::Rect& inner, const engine::Rect& outer);
+/// The smallest rectangle that holds both.
+engine::Rect Covering(const engine::Rect& a, const engine::Rect& b);
 
 /// Each icon of a shown button that covers the letters of a label on the same button, as "icon over label".
 std::vector<std::string> IconsOverLabels();

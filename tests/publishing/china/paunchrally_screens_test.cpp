@@ -224,6 +224,32 @@ TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
                                        << hint.Max().y;
 }
 
+// The finger swings out to either side and back, then up and down, while the race waits; its label, the buttons of
+// the race and the player's racer stay clear of the whole swing.
+TEST_F(PaunchRallyScreens, TheTutorialsFingerSwingsClearOfItsLabelAndTheButtons) {
+    InEveryLanguageAndWindow([&](std::string_view in) {
+        Manager().GoToMenu();
+        Levels().SetCurrentLevelIndex(0);
+        Manager().GoToSetup();
+        Step();
+        const auto hand = Get("/Hud/Tutorial/Hand");
+        const auto finger = Get<Image>("/Hud/Tutorial/Hand/Finger");
+        ASSERT_TRUE(hand->IsActiveInHierarchy()) << in;
+        Rect swing = Painted(*finger);
+        ASSERT_TRUE(StepUntil([&] {
+            swing = Covering(swing, Painted(*finger));
+            return !hand->IsActiveSelf();
+        })) << in;
+
+        const Rect label = OnScreen(*Get<Text>("/Hud/Tutorial/Hand/Label"));
+        EXPECT_FALSE(Overlap(swing, label)) << "the label " << in;
+        EXPECT_FALSE(Overlap(OnScreen(*Player()), label)) << "the racer " << in;
+        for (const auto& button : Get<Transform>("/Hud")->GetComponentsInChildren<Button>()) {
+            EXPECT_FALSE(Overlap(swing, Painted(*button->GetComponent<Graphic>()))) << button->Path() << " " << in;
+        }
+    });
+}
+
 TEST_F(PaunchRallyScreens, NoIconOnAButtonCoversItsLabelInEitherLanguageOnANarrowOrAWideScreen) {
     LookAtEveryScreen([](std::string_view where) { EXPECT_THAT(IconsOverLabels(), IsEmpty()) << where; });
 }

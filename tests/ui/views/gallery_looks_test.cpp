@@ -1,5 +1,7 @@
+#include "core/progression/currency_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/click.h"
@@ -59,6 +61,65 @@ TEST_F(GalleryLooks, TheTabsLeaveTheControlsOfEveryPageUncovered) {
             }
         }
         EXPECT_THAT(covered, IsEmpty()) << where;
+    });
+}
+
+// The purse swells for a moment whenever its amount changes.
+TEST_F(GalleryLooks, ThePursesCoinStaysOnTheScreenAsThePurseSwells) {
+    std::vector<std::string> cut;
+    InEveryLanguageAndWindow([&](std::string_view in) {
+        for (const std::string page : {"Shops", "Rewards"}) {
+            Click("/UI/Tabs/" + page);
+            CurrencyController::Instance()->AddCurrency(1);
+            int framesCut = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                Step();
+                framesCut += !IsWithin(Painted(*Get<Image>("/UI/Purse/Coin")), ScreenRect());
+            }
+            if (framesCut > 0) cut.push_back(Format("{0} {1} for {2} frames", page, in, framesCut));
+        }
+    });
+    EXPECT_THAT(cut, IsEmpty());
+}
+
+// The badge shows over the score's corner for a new record; the gear opens the settings.
+TEST_F(GalleryLooks, TheHudsBadgeAndGearKeepOffTheOtherPanels) {
+    InEveryLanguageAndWindow([&](std::string_view in) {
+        Click("/UI/Tabs/Level");
+        Get("/UI/Level/Score/Record")->SetActive(true);
+        Step();
+        std::vector<std::string> overlaps;
+        for (const char* part : {"/UI/Level/Score/Record", "/UI/Level/Settings/Gear"}) {
+            const Rect painted = Painted(*Get<Image>(part));
+            for (const auto& panel : Get<Transform>("/UI/Level")->Children()) {
+                const auto image = panel->GetComponent<Image>();
+                if (!image || Get<Transform>(part)->IsChildOf(*panel) || !Overlap(painted, Painted(*image))) continue;
+                overlaps.push_back(std::string(part) + " over " + panel->GetSceneObject().Name());
+            }
+        }
+        EXPECT_THAT(overlaps, IsEmpty()) << in;
+        Get("/UI/Level/Score/Record")->SetActive(false);
+    });
+}
+
+// Its lower corners are rounded: they must lie below the screen, or the tabs would show beside them.
+TEST_F(GalleryLooks, TheDeveloperMenuCoversTheTabsDownToTheBottom) {
+    InEveryLanguageAndWindow([&](std::string_view in) {
+        Click("/UI/Tabs/Developer");
+        DeveloperOptionsController::Instance()->SetVisible(true);
+        Step();
+        const auto menu = Get<Image>("/UI/Developer/Menu");
+        const Rect painted = Painted(*menu);
+        const float corner = menu->CornerRadius * PixelsPerUnit(*menu);
+        EXPECT_LE(painted.y + corner, 0) << in;
+        const Rect square{painted.x, painted.y + corner, painted.width, painted.height - 2 * corner};
+        std::vector<std::string> shown;
+        for (const auto& tab : Get<Transform>("/UI/Tabs")->Children()) {
+            if (!IsWithin(Painted(*tab->GetComponent<Graphic>()), square))
+                shown.push_back(tab->GetSceneObject().Name());
+        }
+        EXPECT_THAT(shown, IsEmpty()) << in;
+        DeveloperOptionsController::Instance()->SetVisible(false);
     });
 }
 
