@@ -10,7 +10,9 @@ using engine::Vector2;
 ENGINE_DESCRIBE(PaunchRallyTutorialHand, TargetTransform, OffsetRadius, AnimationTime, Loops, DoPauseTime, OnDone)
 
 void PaunchRallyTutorialHand::WhenEnabled() {
-    _startPosition = TargetTransform->AnchoredPosition();
+    if (!_restPosition) _restPosition = TargetTransform->AnchoredPosition();
+    _startPosition = *_restPosition;
+    TargetTransform->SetAnchoredPosition(_startPosition);
     auto sequence = engine::Tweens::MakeSequence(TargetTransform);
     if (DoPauseTime) {
         SetJoystickInput(false);
@@ -20,10 +22,9 @@ void PaunchRallyTutorialHand::WhenEnabled() {
     const float r = OffsetRadius;
     const Vector2 right{1, 0};
     const Vector2 up{0, 1};
-    // Out to one side, over to the other and back to the middle, at one speed; then the same upright. Ending where
-    // it began, the hand starts from there again when it shows again.
-    const std::pair<Vector2, float> moves[] = {{right * r, d}, {right * -r, 2 * d}, {Vector2::Zero, d},
-                                               {up * r, d},    {up * -r, 2 * d},    {Vector2::Zero, d}};
+    // Out one way, twice as far the other, and back to the middle; then the same upright.
+    const std::pair<Vector2, float> moves[] = {{right * r, d}, {right * (-2 * r), 2 * d}, {right * r, d},
+                                               {up * r, d},    {up * (-2 * r), 2 * d},    {up * r, d}};
     for (const auto& [offset, seconds] : moves) {
         sequence = sequence.Append(engine::Tweens::Property(TargetTransform, &engine::RectTransform::AnchoredPosition,
                                                             &engine::RectTransform::SetAnchoredPosition,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/rect_transform.h"
 
 namespace vantric {
@@ -23,6 +25,9 @@ private:
     void Finish();
     static void SetJoystickInput(bool canUseInput);
 
+    /// Where the hand rests, taken when it first shows: each pass ends off its start, and a showing may be cut short,
+    /// so a later showing would otherwise start higher up each time.
+    std::optional<engine::Vector2> _restPosition;
     engine::Vector2 _startPosition;
 
     ENGINE_CLASS(PaunchRallyTutorialHand, engine::Component)

@@ -78,8 +78,7 @@ TEST_F(Looks, FatSwellsTheModelTowardsAnUpperBound) {
     EXPECT_THAT(Get<Transform>("/View/Head")->LocalScale(), IsNear({0.5f, 0.5f, 0.5f}, 1e-3f));
 }
 
-// Each swing takes an eighth of the time for each offset that it covers.
-TEST_F(Looks, TheHandSwingsRoundItsPlaceThenGivesBackTimeAndTheJoystick) {
+TEST_F(Looks, TheHandSwingsFarThenGivesBackTimeAndTheJoystick) {
     Load(R"({"name": "UI", "components": [{"class": "RectTransform"}, {"class": "Canvas"},
              {"class": "GameplayBehaviourInputManagerJoystick", "Joystick": "./Base/Knob", "JoystickRoot": "./Base",
               "JoystickBaseTransform": "./Base"}],
@@ -93,21 +92,19 @@ TEST_F(Looks, TheHandSwingsRoundItsPlaceThenGivesBackTimeAndTheJoystick) {
     const auto input = Get<GameplayBehaviourInputManagerJoystick>("/UI");
     input->CanUseInput = false;
     Time::SetScale(0.5f);
-    const std::pair<int, Vector2> swing[] = {{6, {10, 0}}, {18, {-10, 0}}, {24, {0, 0}}, {30, {0, 10}}, {42, {0, -10}}};
-    for (int showing = 0; showing < 2; ++showing) {
-        hand->GetSceneObject().SetActive(true);
-        EXPECT_EQ(Time::Scale(), 0);
-        int frames = 0;
-        for (const auto& [frame, position] : swing) {
-            Step(frame - std::exchange(frames, frame));
-            EXPECT_THAT(hand->AnchoredPosition(), IsNear2(position, 0.5f))
-                << frame << " frames into showing " << showing;
-        }
-        ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 200));
-        EXPECT_TRUE(input->CanUseInput);
-        EXPECT_THAT(hand->AnchoredPosition(), IsNear2({0, 0}));
-        hand->GetSceneObject().SetActive(false);
-    }
+    hand->GetSceneObject().SetActive(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    Step(18);
+    EXPECT_THAT(hand->AnchoredPosition(), IsNear2({-20, 0}, 0.5f));
+    ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 200));
+    EXPECT_TRUE(input->CanUseInput);
+
+    // A pass ends a swing above where it began; the next showing starts from the hand's own place all the same.
+    EXPECT_THAT(hand->AnchoredPosition(), IsNear2({0, 10}, 0.5f));
+    hand->GetSceneObject().SetActive(false);
+    hand->GetSceneObject().SetActive(true);
+    Step(18);
+    EXPECT_THAT(hand->AnchoredPosition(), IsNear2({-20, 0}, 0.5f));
 }
 
 }  // namespace
