@@ -224,8 +224,8 @@ TEST_F(PaunchRallyScreens, TheTutorialsHintLeavesThePlayersRacerInSight) {
                                        << hint.Max().y;
 }
 
-// The finger swings out to either side and back, then up and down, while the race waits; its label, the buttons of
-// the race and the player's racer stay clear of the whole swing.
+// The finger swings out to either side and back, then up and down, while the race waits: the whole swing stays on the
+// screen, and its label, the buttons of the race and the player's racer stay clear of it.
 TEST_F(PaunchRallyScreens, TheTutorialsFingerSwingsClearOfItsLabelAndTheButtons) {
     InEveryLanguageAndWindow([&](std::string_view in) {
         Manager().GoToMenu();
@@ -243,6 +243,7 @@ TEST_F(PaunchRallyScreens, TheTutorialsFingerSwingsClearOfItsLabelAndTheButtons)
 
         const Rect label = OnScreen(*Get<Text>("/Hud/Tutorial/Hand/Label"));
         EXPECT_FALSE(Overlap(swing, label)) << "the label " << in;
+        EXPECT_TRUE(IsWithin(swing, ScreenRect())) << "the screen " << in;
         EXPECT_FALSE(Overlap(OnScreen(*Player()), label)) << "the racer " << in;
         for (const auto& button : Get<Transform>("/Hud")->GetComponentsInChildren<Button>()) {
             EXPECT_FALSE(Overlap(swing, Painted(*button->GetComponent<Graphic>()))) << button->Path() << " " << in;
