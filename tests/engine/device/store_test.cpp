@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,6 +13,7 @@
 #include <functional>
 
 #include "engine/device/internal/folder_lock.h"
+#include "support/process.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -153,6 +158,65 @@ private:
     static inline Failures failing{};
     engine::LockingCalls _real{};
 };
+
+/// Puts a failing system call in the place of one that SQLite's own disk makes, while it lives.
+class FailingSystemCall {
+public:
+    FailingSystemCall(const char* name, sqlite3_syscall_ptr call) : _name(name) {
+        EXPECT_EQ(Disk()->xSetSystemCall(Disk(), name, call), SQLITE_OK) << name;
+    }
+    FailingSystemCall(const FailingSystemCall&) = delete;
+    FailingSystemCall& operator=(const FailingSystemCall&) = delete;
+    ~FailingSystemCall() { Disk()->xSetSystemCall(Disk(), _name, nullptr); }
+
+private:
+    static sqlite3_vfs* Disk() { return sqlite3_vfs_find("unix"); }
+
+    const char* _name;
+};
+
+/// A disk without room, until it is freed: nothing more can be written, nor the log's index made.
+class FullDisk {
+private:
+    static ssize_t Write(int, const void*, size_t) { return errno = ENOSPC, -1; }
+    static ssize_t WriteAt(int, const void*, size_t, off_t) { return errno = ENOSPC, -1; }
+
+    FailingSystemCall _write{"write", reinterpret_cast<sqlite3_syscall_ptr>(Write)};
+    FailingSystemCall _writeAt{"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+    FailingSystemCall _writeAt64{"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+};
+
+/// A file system that maps no file into memory, as one in user space that reads and writes directly: SQLite shares
+/// its log's index through such a map.
+class NoSharedMemory {
+private:
+    static void* Map(void*, size_t, int, int, int, off_t) { return errno = ENODEV, MAP_FAILED; }
+
+    FailingSystemCall _map{"mmap", reinterpret_cast<sqlite3_syscall_ptr>(Map)};
+};
+
+/// Runs `run` in a child process with an ordinary user's rights, and gives what it answered.
+std::string AsOrdinaryUser(const std::function<std::string()>& run) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        BecomeOrdinaryUser();
+        const std::string answer = run();
+        const ssize_t written = write(ends[1], answer.data(), answer.size());
+        std::_Exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 4);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << answer;
+    return answer;
+}
 
 /// A game's progress on disk, and a new run that has not read it yet.
 class StoredProgress : public SceneTest {
@@ -330,8 +394,6 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
          [] { return std::optional<FailingLockCalls>(std::in_place, O_RDWR, EACCES, 0); }, true},
         {"a file system without locks", [](const fs::path&) {},
          [] { return std::optional<FailingLockCalls>(std::in_place, 0, 0, ENOLCK); }, false},
-        {"a folder that lets nothing be opened", [](const fs::path&) {},
-         [] { return std::optional<FailingLockCalls>(std::in_place, 0, EACCES, 0); }, false},
     };
     int warnings = 0;
     for (const Obstacle& obstacle : obstacles) {
@@ -356,6 +418,172 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
         EXPECT_EQ(Logged("store.lock cannot be locked"), warnings);
         EXPECT_EQ(Logged("Could not save") + Logged("saves nothing"), 0);
         EXPECT_FALSE(fs::exists(LockFile().parent_path() / "absent"));
+    }
+}
+
+TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) {
+    namespace fs = std::filesystem;
+    const auto readOnlyFolder = [this] {
+        return std::make_shared<std::pair<ReadOnlyDisk, FailingLockCalls>>(
+            std::piecewise_construct, std::forward_as_tuple(DataFolder()), std::forward_as_tuple(O_CREAT, EACCES, 0));
+    };
+    /// What fails as the store opens, kept in place until the game has started and saved once; what the game then
+    /// reads; whether a save after the cause has gone is kept; and the lines said, each once and no others.
+    struct Opening {
+        const char* Name;
+        std::function<std::shared_ptr<void>()> Make;
+        int Money;
+        bool IsSavedLater;
+        std::vector<std::string> Said;
+    };
+    const std::string cannotTell =
+        "store.lock cannot be opened (Permission denied), so this run cannot tell whether another copy of the game "
+        "uses "
+        "the folder. Giving this user leave to read and write the file lets the game save there again. This run saves "
+        "nothing";
+    const Opening openings[] = {
+        {"a disk that is full at the start, and freed",
+         [] { return std::make_shared<FullDisk>(); },
+         378,
+         true,
+         {"Could not save " + (DataFolder() / "store.db").string() + ": database or disk is full"}},
+        {"a file system without shared memory", [] { return std::make_shared<NoSharedMemory>(); }, 378, true, {}},
+        {"a folder in the place of the file",
+         [this] {
+             fs::remove(DataFolder() / "store.db");
+             fs::create_directory(DataFolder() / "store.db");
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db is a folder, where the store's file should be. This run saves nothing"}},
+        {"a pipe in the place of the file",
+         [this] {
+             fs::remove(DataFolder() / "store.db");
+             EXPECT_EQ(mkfifo((DataFolder() / "store.db").c_str(), 0644), 0);
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db is a pipe, where the store's file should be. This run saves nothing"}},
+        {"a lock file that may not be opened",
+         [] { return std::make_shared<FailingLockCalls>(0, EACCES, 0); },
+         378,
+         false,
+         {cannotTell}},
+        {"a folder that may only be read, without a lock file",
+         [&] {
+             fs::remove(LockFile());
+             return readOnlyFolder();
+         },
+         378,
+         false,
+         {DataFolder().string() + " may only be read (Permission denied). This run saves nothing"}},
+        {"an empty folder that may only be read",
+         [&] {
+             fs::remove_all(DataFolder());
+             fs::create_directory(DataFolder());
+             return readOnlyFolder();
+         },
+         0,
+         false,
+         {DataFolder().string() + " may only be read (Permission denied). This run saves nothing"}},
+    };
+    int lines = 0;
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.Name);
+        SaveProgress();
+        std::vector<int> saidBefore;
+        for (const std::string& line : opening.Said) saidBefore.push_back(Logged(line));
+        std::shared_ptr<void> cause = opening.Make();
+        const auto before = Snapshot(DataFolder());
+        const auto start = std::chrono::steady_clock::now();
+        Store::Open();
+        // Reading once more would have waited 1.3 s in all, for a failure that cannot clear.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+        EXPECT_EQ(Store::GetInt("money"), opening.Money);
+        StartTheGame();
+        cause.reset();
+        Store::SetInt("money", 999);
+        Store::Save();
+        Restart();
+        if (!opening.IsSavedLater) {
+            EXPECT_EQ(Snapshot(DataFolder()), before);
+        }
+        for (size_t i = 0; i < opening.Said.size(); ++i) EXPECT_EQ(Logged(opening.Said[i]), saidBefore[i] + 1);
+        EXPECT_EQ(Logged(""), lines += static_cast<int>(opening.Said.size()));
+        if (opening.IsSavedLater) {
+            EXPECT_EQ(Store::GetInt("money"), 999);
+        }
+    }
+}
+
+TEST_F(StoredProgress, WhatAnOrdinaryUserMayOnlyReadIsReadWhole) {
+    namespace fs = std::filesystem;
+    /// A folder as the user finds it, the money that the game reads there, and the line that it says.
+    struct Found {
+        const char* Name;
+        std::function<void()> Make;
+        fs::perms FolderMode;
+        int Money;
+        std::string Said;
+    };
+    const auto damageAPage = [this] {
+        for (int i = 0; i < 200; ++i) Store::SetInt(engine::Format("filler {0}", 1000 + i), i);
+        Store::Save();
+        Restart();
+        std::string bytes = Folder().Read("data/store.db");
+        std::fill_n(bytes.begin() + 3 * 1024, 1024, '\xff');
+        Folder().Write("data/store.db", bytes);
+    };
+    std::optional<engine::FolderLock> otherCopy;
+    const fs::perms readOnly = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const std::string folder = DataFolder().string();
+    const Found found[] = {
+        {"the last commit only in the log",
+         [this] {
+             KillWhileRunning("UPDATE settings SET value = 900 WHERE key = 'money'");
+             fs::remove(DataFolder() / "store.db-shm");
+         },
+         readOnly, 900, "store.db cannot be written (attempt to write a readonly database). This run saves nothing"},
+        {"a damaged page", damageAPage, readOnly, 378,
+         "store.db could not be read (database disk image is malformed); this run plays with the 1"},
+        {"no lock file", [this] { fs::remove(LockFile()); }, readOnly, 378,
+         folder + " may only be read (Permission denied). This run saves nothing"},
+        {"nothing", [this] { fs::remove_all(DataFolder()), fs::create_directory(DataFolder()); }, readOnly, 0,
+         folder + " may only be read (Permission denied). This run saves nothing"},
+        {"a lock file that may not be opened, which another copy holds",
+         [&] {
+             otherCopy.emplace(LockFile());
+             EXPECT_TRUE(otherCopy->TryTake());
+             fs::permissions(LockFile(), fs::perms::none);
+             fs::permissions(DataFolder() / "store.db", fs::perms::all);
+         },
+         fs::perms::all, 378,
+         "store.lock cannot be opened (Permission denied), so this run cannot tell whether another copy of the game "
+         "uses the folder"},
+    };
+    fs::permissions(Folder().Path(), readOnly);
+    for (const Found& place : found) {
+        SCOPED_TRACE(place.Name);
+        SaveProgress();
+        place.Make();
+        fs::permissions(DataFolder(), place.FolderMode);
+        const auto before = Snapshot(DataFolder());
+        const std::string answer = AsOrdinaryUser([&] {
+            Restart();
+            const int money = Store::GetInt("money");
+            StartTheGame();
+            Store::SetInt("level", 99);
+            Store::Save();
+            Restart();
+            return engine::Format("money {0}, said {1} of {2} lines", money, Logged(place.Said), Logged(""));
+        });
+        EXPECT_EQ(answer, engine::Format("money {0}, said 1 of 1 lines", place.Money));
+        EXPECT_EQ(Snapshot(DataFolder()), before);
+        otherCopy.reset();
+        fs::permissions(DataFolder(), fs::perms::owner_all);
     }
 }
 
