@@ -91,6 +91,22 @@ private:
     sqlite3* _connection = nullptr;
 };
 
+/// Another program that reads the store, in the middle of a transaction until it closes.
+class ReadingConnection {
+public:
+    explicit ReadingConnection(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_connection);
+        const int status = sqlite3_exec(_connection, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr);
+        EXPECT_EQ(status, SQLITE_OK) << sqlite3_errmsg(_connection);
+    }
+    ReadingConnection(const ReadingConnection&) = delete;
+    ReadingConnection& operator=(const ReadingConnection&) = delete;
+    ~ReadingConnection() { sqlite3_close(_connection); }
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
 /// Makes the data folder one that may be read but not written, as file modes would for a user who is not root:
 /// SQLite opens its files there to be read only, and can make or remove none.
 class ReadOnlyDisk {
@@ -322,6 +338,98 @@ TEST(StoreFolder, AWorkingFolderThatGoesLaterTakesNotTheStoreWithIt) {
     fs::current_path(started);
     engine::World world({.DataFolder = folder.Path() / "data"});
     EXPECT_EQ(Store::GetInt("money"), 379);
+}
+
+// Every path in a message is escaped and cut after a readable length, before the cause that follows it.
+TEST(StoreMessages, APathIsShownOnOneLineAndCutBeforeTheCause) {
+    namespace fs = std::filesystem;
+    /// What is in the way, and the end of the line that says so.
+    struct Cause {
+        const char* Name;
+        std::function<std::shared_ptr<void>(const fs::path& folder)> Make;
+        const char* Said;
+    };
+    const Cause causes[] = {
+        {"a folder in the place of the file",
+         [](const fs::path& folder) { return fs::create_directories(folder / "store.db"), nullptr; },
+         "where the store's file should be. This run saves nothing, so that the stored progress stays as it is."},
+        {"another copy of the game",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             auto lock = std::make_shared<engine::FolderLock>(folder / "store.lock");
+             EXPECT_TRUE(lock->TryTake());
+             return lock;
+         },
+         "is in use by another copy of the game. This run saves nothing, so that the stored progress stays as it is."},
+        {"no locks", [](const fs::path&) { return std::make_shared<FailingLockCalls>(0, 0, ENOLCK); },
+         "cannot be locked: No locks available. This run saves without keeping other copies of the game out."},
+        {"a damaged store",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             std::ofstream(folder / "store.db") << std::string(2000, 'x');
+             return nullptr;
+         },
+         "; starting afresh; nothing of it still reads."},
+        {"a file in the place of the folder",
+         [](const fs::path& folder) {
+             fs::create_directories(folder.parent_path());
+             return std::ofstream(folder) << "bytes", nullptr;
+         },
+         ": unable to open database file"},
+    };
+    const std::string longName = std::string(150, 'n') + "/" + std::string(150, 'n');
+    for (const std::string& name : {std::string("line\nbreak"), longName}) {
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(cause.Name);
+            const TemporaryFolder temporary;
+            const fs::path folder = temporary.Path() / name;
+            const std::shared_ptr<void> obstacle = cause.Make(folder);
+            std::vector<std::string> lines;
+            {
+                engine::World world({.DataFolder = folder,
+                                     .LogSink = [&](const engine::LogEntry& entry) { lines.push_back(entry.Text); }});
+                Store::SetInt("money", 1);
+                Store::Save();
+            }
+            EXPECT_THAT(lines, testing::Contains(testing::EndsWith(cause.Said)));
+            for (const std::string& line : lines) {
+                EXPECT_THAT(line, testing::Not(HasSubstr("\n")));
+                EXPECT_LT(line.size(), 2 * engine::LongestPath + 250) << line;
+            }
+        }
+    }
+}
+
+TEST(StoreFolder, AFolderAsLongAsTheStoreCanOpenIsSavedToAndALongerOneIsRefused) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder temporary;
+    // The longest name of the store's file that SQLite opens with its log beside it.
+    constexpr size_t Longest = 504;
+    const auto folderWithAStoreNameOf = [&](size_t length) {
+        fs::path folder = temporary.Path();
+        size_t left = length - folder.string().size() - std::string_view("/store.db").size();
+        for (size_t part; left > 0; left -= part + 1) {
+            part = std::min<size_t>(150, left - 1);
+            folder /= std::string(part, 'n');
+        }
+        return folder;
+    };
+    const std::pair<size_t, int> lengths[] = {{Longest, 5}, {Longest + 1, 0}};
+    for (const auto& [length, money] : lengths) {
+        SCOPED_TRACE(length);
+        const fs::path folder = folderWithAStoreNameOf(length);
+        ASSERT_EQ((folder / "store.db").string().size(), length);
+        std::vector<std::string> lines;
+        for (int run = 0; run < 2; ++run) {
+            engine::World world(
+                {.DataFolder = folder, .LogSink = [&](const engine::LogEntry& entry) { lines.push_back(entry.Text); }});
+            if (run == 0) Store::SetInt("money", 5);
+            EXPECT_EQ(Store::GetInt("money"), run == 0 ? 5 : money);
+        }
+        EXPECT_EQ(Store::FolderFault(folder).empty(), money == 5);
+        EXPECT_EQ(lines.size(), money == 5 ? 0 : 2);
+        EXPECT_THAT(lines, testing::Each(HasSubstr("the path is too long for the store")));
+    }
 }
 
 TEST_F(StoredProgress, AReadThatFailsOnceIsTriedAgain) {
@@ -681,6 +789,140 @@ TEST_F(StoredProgress, AStoreWithADamagedPageCarriesWhatStillReadsIntoTheNewOne)
     int storedFillers = 0;
     for (int i = 0; i < FillerCount; ++i) storedFillers += Store::Has(engine::Format("filler {0}", 1000 + i));
     EXPECT_EQ(storedFillers, carriedFillers);
+}
+
+TEST_F(StoredProgress, TheLogStaysSmallOverManySaves) {
+    namespace fs = std::filesystem;
+    uintmax_t largest = 0;
+    for (int money = 0; money < 3000; ++money) {
+        Store::SetInt("money", money);
+        Store::SetText(engine::Format("key {0}", money % 20), std::string(100, 'x'));
+        Store::Save();
+        largest = std::max(largest, fs::file_size(DataFolder() / "store.db-wal"));
+    }
+    // The log is put into the file after 64 pages of a kilobyte.
+    EXPECT_LT(largest, 80 * 1024);
+    EXPECT_LT(fs::file_size(DataFolder() / "store.db"), 16 * 1024);
+    RestartAsIfKilled();
+    EXPECT_EQ(Store::GetInt("money"), 2999);
+}
+
+// In a folder that others may write to, as the temporary one is, a user may move only the files that are their own.
+TEST_F(StoredProgress, ADamagedStoreIsMovedAsideWithItsLogOrNotAtAll) {
+    namespace fs = std::filesystem;
+    /// What stands in the way, where the log then is, and what is said.
+    struct Move {
+        const char* Name;
+        std::function<void()> Make;
+        const char* LogPlace;
+        std::string Said;
+    };
+    const auto ownedByOrdinaryUser = [this](const char* name) {
+        EXPECT_EQ(chown((DataFolder() / name).c_str(), 65534, 65534), 0);
+    };
+    const Move moves[] = {
+        {"a folder where the log would go",
+         [&] {
+             ownedByOrdinaryUser("store.db");
+             Folder().Write("data/store.db.broken-wal/file", "");
+         },
+         "store.db.broken2-wal",
+         "It was moved to " + (DataFolder() / "store.db.broken2").string() + "; starting afresh"},
+        {"a file that is not the user's own", [] {}, "store.db-wal",
+         "and could not be moved aside (" + (DataFolder() / "store.db").string() + ": Operation not permitted)"},
+    };
+    fs::permissions(Folder().Path(), fs::perms::all);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.Name);
+        SaveProgress();
+        KillWhileRunning("UPDATE settings SET value = 500 WHERE key = 'money'");
+        // A program that reads the store keeps SQLite from putting the log into the file as the game closes it.
+        const ReadingConnection otherProgram(DataFolder() / "store.db");
+        std::fstream(DataFolder() / "store.db", std::ios::in | std::ios::out | std::ios::binary)
+            << std::string(100, '\xff');
+        const std::string log = Folder().Read("data/store.db-wal");
+        for (const char* name : {"store.db", "store.db-wal", "store.db-shm", "store.lock"}) {
+            fs::permissions(DataFolder() / name, fs::perms::all);
+        }
+        ownedByOrdinaryUser("store.db-wal");
+        ownedByOrdinaryUser("store.db-shm");
+        ownedByOrdinaryUser("store.lock");
+        move.Make();
+        fs::permissions(DataFolder(), fs::perms::all | fs::perms::sticky_bit);
+        const std::string answer = AsOrdinaryUser([&] {
+            Restart();
+            const int money = Store::GetInt("money");
+            Restart();
+            return engine::Format("money {0}, said {1}", money, Logged(move.Said));
+        });
+        EXPECT_EQ(answer, "money 500, said 1");
+        EXPECT_EQ(Folder().Read(fs::path("data") / move.LogPlace), log);
+        fs::permissions(DataFolder(), fs::perms::owner_all);
+    }
+}
+
+TEST_F(StoredProgress, AStoreWhoseFirstPagesAreDamagedCarriesWhatItsOtherPagesHold) {
+    constexpr int FillerCount = 200;
+    const auto filler = [](int i) { return engine::Format("filler {0}", 1000 + i); };
+    const auto overwrite = [](size_t from, size_t count) {
+        return [=](std::string& bytes) { std::fill_n(bytes.begin() + from, count, '\xff'); };
+    };
+    const auto truncate = [](size_t size) { return [=](std::string& bytes) { bytes.resize(size); }; };
+    /// How the file is damaged, and how many of its values, and of the progress, the new store then holds. With pages
+    /// of a kilobyte the file has six: the schema, the root of the table, and four of rows in the order of their keys.
+    struct Damage {
+        const char* Name;
+        std::function<void(std::string& bytes)> Make;
+        int Carried;
+        int ProgressCarried;
+    };
+    const Damage damages[] = {
+        {"cut to 3,072 bytes", truncate(3072), 53, 1},
+        {"cut to 3,584 bytes", truncate(3584), 53, 1},
+        {"cut to 5,120 bytes", truncate(5120), 154, 1},
+        {"the first 100 bytes overwritten", overwrite(0, 100), 203, 3},
+        {"the first 1,024 bytes overwritten", overwrite(0, 1024), 203, 3},
+        {"the first 4,096 bytes overwritten", overwrite(0, 4096), 98, 2},
+        // The root holds a few rows of its own, between those of its children.
+        {"the root of the table overwritten", overwrite(1024, 1024), 200, 3},
+    };
+    /// The values that the store holds, all and of the progress; each as it was saved.
+    const auto countCarried = [&] {
+        int progressCarried = 0;
+        for (const auto& [key, value] : Progress) {
+            if (!Store::Has(key)) continue;
+            ++progressCarried;
+            EXPECT_EQ(Store::GetInt(key), value) << key;
+        }
+        int carried = progressCarried;
+        for (int i = 0; i < FillerCount; ++i) {
+            if (!Store::Has(filler(i))) continue;
+            ++carried;
+            EXPECT_EQ(Store::GetInt(filler(i)), i);
+        }
+        return std::pair(carried, progressCarried);
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        SaveProgress();
+        for (int i = 0; i < FillerCount; ++i) Store::SetInt(filler(i), i);
+        Store::Save();
+        Restart();
+        std::string bytes = Folder().Read("data/store.db");
+        ASSERT_EQ(bytes.size(), 6 * 1024);
+        damage.Make(bytes);
+        Folder().Write("data/store.db", bytes);
+
+        const std::string told = "values that still read: ";
+        const int toldBefore = Logged(told);
+        Store::Open();
+        const auto [carried, progressCarried] = countCarried();
+        EXPECT_EQ(carried, damage.Carried);
+        EXPECT_EQ(progressCarried, damage.ProgressCarried);
+        EXPECT_EQ(Logged(told), toldBefore + 1);
+        RestartAsIfKilled();
+        EXPECT_EQ(countCarried(), std::pair(damage.Carried, damage.ProgressCarried));
+    }
 }
 
 }  // namespace
