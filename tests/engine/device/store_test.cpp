@@ -677,6 +677,10 @@ TEST_F(StoredProgress, WhatAnOrdinaryUserMayOnlyReadIsReadWhole) {
         SCOPED_TRACE(place.Name);
         SaveProgress();
         place.Make();
+        if (place.FolderMode == readOnly) {
+            for (const auto& file : fs::directory_iterator(DataFolder()))
+                fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
         fs::permissions(DataFolder(), place.FolderMode);
         const auto before = Snapshot(DataFolder());
         const std::string answer = AsOrdinaryUser([&] {

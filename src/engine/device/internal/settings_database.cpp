@@ -142,10 +142,11 @@ public:
         if (error || !mkdtemp(folder.data())) throw DatabaseError(DatabaseError::Kind::Other, "no room for a copy");
         _folder = folder;
         _file = _folder / "store.db";
-        for (const char* suffix : {"", "-wal"}) {
-            const fs::path original = file.string() + suffix;
-            if (fs::exists(original, error)) fs::copy_file(original, _file.string() + suffix, error);
-            if (error) throw DatabaseError(DatabaseError::Kind::MayClear, error.message());
+        try {
+            for (const char* suffix : {"", "-wal"}) Copy(file.string() + suffix, _file.string() + suffix);
+        } catch (const DatabaseError&) {
+            fs::remove_all(_folder, error);
+            throw;
         }
     }
     PrivateCopy(const PrivateCopy&) = delete;
@@ -158,6 +159,15 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
+    static void Copy(const std::filesystem::path& original, const std::filesystem::path& copy) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (fs::exists(original, error)) fs::copy_file(original, copy, error);
+        // The copy takes the original's modes, which may let nobody write it: the log is replayed into it.
+        if (!error && fs::exists(copy)) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
+        if (error) throw DatabaseError(DatabaseError::Kind::MayClear, error.message());
+    }
+
     std::filesystem::path _folder;
     std::filesystem::path _file;
 };
