@@ -202,6 +202,40 @@ private:
     FailingSystemCall _writeAt64{"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
 };
 
+/// A disk that holds only so many bytes in all, of which the folder's files take what they take.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, uintmax_t size) {
+        diskFolder = folder;
+        diskSize = size;
+    }
+
+private:
+    /// Whether writing `count` bytes at `offset` of the file would need more room than is left.
+    static bool IsFull(int descriptor, size_t count, off_t offset) {
+        struct stat file {};
+        if (fstat(descriptor, &file) != 0) return false;
+        const auto end = static_cast<uintmax_t>(offset) + count;
+        const uintmax_t growth = end > static_cast<uintmax_t>(file.st_size) ? end - file.st_size : 0;
+        uintmax_t used = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(diskFolder)) {
+            if (entry.is_regular_file()) used += entry.file_size();
+        }
+        return used + growth > diskSize;
+    }
+
+    static ssize_t WriteAt(int descriptor, const void* bytes, size_t count, off_t offset) {
+        if (IsFull(descriptor, count, offset)) return errno = ENOSPC, -1;
+        return pwrite(descriptor, bytes, count, offset);
+    }
+
+    static inline std::filesystem::path diskFolder;
+    static inline uintmax_t diskSize = 0;
+
+    FailingSystemCall _writeAt{"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+    FailingSystemCall _writeAt64{"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+};
+
 /// A file system that maps no file into memory, as one in user space that reads and writes directly: SQLite shares
 /// its log's index through such a map.
 class NoSharedMemory {
@@ -795,18 +829,13 @@ TEST_F(StoredProgress, AStoreWithADamagedPageCarriesWhatStillReadsIntoTheNewOne)
     EXPECT_EQ(storedFillers, carriedFillers);
 }
 
-TEST_F(StoredProgress, TheLogStaysSmallOverManySaves) {
-    namespace fs = std::filesystem;
-    uintmax_t largest = 0;
+TEST_F(StoredProgress, ALogThatFillsASmallDiskIsPutIntoTheFileAndCutBack) {
+    const SmallDisk disk(DataFolder(), 200 * 1024);
     for (int money = 0; money < 3000; ++money) {
         Store::SetInt("money", money);
-        Store::SetText(engine::Format("key {0}", money % 20), std::string(100, 'x'));
         Store::Save();
-        largest = std::max(largest, fs::file_size(DataFolder() / "store.db-wal"));
     }
-    // The log is put into the file after 64 pages of a kilobyte.
-    EXPECT_LT(largest, 80 * 1024);
-    EXPECT_LT(fs::file_size(DataFolder() / "store.db"), 16 * 1024);
+    EXPECT_EQ(Logged("Could not save"), 0);
     RestartAsIfKilled();
     EXPECT_EQ(Store::GetInt("money"), 2999);
 }

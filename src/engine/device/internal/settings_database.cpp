@@ -13,11 +13,11 @@ namespace engine {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 200;
-/// A commit only appends to the log: it survives a kill of the process, and costs microseconds. The log is put into
-/// the file after 64 pages, and cut back to 64 KB, so that it stays small on a small disk.
+/// A commit only appends to the log: it survives a kill of the process, and costs microseconds. SQLite puts the log
+/// into the file after a thousand pages and then writes it from its start again; a commit that finds no room cuts it
+/// back. A log cut back after every checkpoint would cost each save a fifth more, for the room the file takes anew.
 constexpr const char* Settle =
     "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 65536;"
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 /// Keeps the log's index in the memory of this connection alone.
 constexpr const char* LockExclusively = "PRAGMA locking_mode = EXCLUSIVE;";
