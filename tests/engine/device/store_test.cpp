@@ -386,7 +386,7 @@ TEST(StoreMessages, APathIsShownOnOneLineAndCutBeforeTheCause) {
     const Cause causes[] = {
         {"a folder in the place of the file",
          [](const fs::path& folder) { return fs::create_directories(folder / "store.db"), nullptr; },
-         "where the store's file should be. This run saves nothing, so that the stored progress stays as it is."},
+         "where the store keeps a file. This run saves nothing, so that the stored progress stays as it is."},
         {"another copy of the game",
          [](const fs::path& folder) {
              fs::create_directories(folder);
@@ -598,7 +598,7 @@ TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) 
          },
          0,
          false,
-         {"store.db is a folder, where the store's file should be. This run saves nothing"}},
+         {"store.db is a folder, where the store keeps a file. This run saves nothing"}},
         {"a pipe in the place of the file",
          [this] {
              fs::remove(DataFolder() / "store.db");
@@ -607,7 +607,15 @@ TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) 
          },
          0,
          false,
-         {"store.db is a pipe, where the store's file should be. This run saves nothing"}},
+         {"store.db is a pipe, where the store keeps a file. This run saves nothing"}},
+        {"a folder in the place of the log",
+         [this] {
+             fs::create_directory(DataFolder() / "store.db-wal");
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db-wal is a folder, where the store keeps a file. This run saves nothing"}},
         {"a lock file that may not be opened",
          [] { return std::make_shared<FailingLockCalls>(0, EACCES, 0); },
          378,

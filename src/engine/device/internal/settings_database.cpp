@@ -125,7 +125,7 @@ void ExpectFiles(const std::filesystem::path& file) {
     for (const std::filesystem::path& place : {file, LogOf(file)}) {
         const std::string found = NoFileAt(place);
         if (!found.empty()) {
-            throw DatabaseError(DatabaseError::Kind::NotAFile, Format("{0} is {1}, where the store's file should be",
+            throw DatabaseError(DatabaseError::Kind::NotAFile, Format("{0} is {1}, where the store keeps a file",
                                                                       Shown(place.string(), LongestPath), found));
         }
     }
