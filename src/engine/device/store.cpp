@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "engine/device/internal/folder_lock.h"
@@ -130,7 +131,17 @@ private:
             return SayOnce(Log::Error, Format("Could not open {0}: {1}", ShownPath(_file), failure->what()));
         }
         if (failure->GetKind() == DatabaseError::Kind::CannotWrite) return LoadUnwritable(failure->what());
-        StopSaving(Told(*failure));
+        LoadUnopened(*failure);
+    }
+
+    /// A store that stays shut to a writer, such as one that another program holds locked, is played with as far as a
+    /// reader gets.
+    void LoadUnopened(const DatabaseError& failure) {
+        // The writer has waited already.
+        const std::string readerFailure = ReadAsItIs({});
+        if (!readerFailure.empty()) return StopSaving(Told(failure));
+        StopSaving(Format("{0} could not be read to be saved to ({1}); this run plays with what it holds.",
+                          ShownPath(_file), failure.what()));
     }
 
     /// A store that may be read but not written is played with, and left as it is.
@@ -146,10 +157,10 @@ private:
     }
 
     /// Reads the store and leaves it as it is; of a damaged store, what still reads. What failed, in a sentence;
-    /// empty when nothing did.
-    std::string ReadAsItIs() {
+    /// empty when nothing did. Reads once more after each pause, while the failure may pass.
+    std::string ReadAsItIs(std::span<const std::chrono::milliseconds> pauses = RetryPauses) {
         const std::optional<DatabaseError> failure =
-            Read([this] { _values = SettingsDatabase::ReadWithoutWriting(_file); });
+            Read([this] { _values = SettingsDatabase::ReadWithoutWriting(_file); }, pauses);
         if (!failure) return {};
         if (failure->GetKind() != DatabaseError::Kind::Corrupt) return Told(*failure);
         _values = SettingsDatabase::ReadWhatIsLeft(_file);
@@ -166,16 +177,17 @@ private:
 
     /// Reads once more after a failure that may pass, while the file may hold progress. The failure that stayed.
     template <class Reading>
-    std::optional<DatabaseError> Read(const Reading& read) const {
+    std::optional<DatabaseError> Read(const Reading& read,
+                                      std::span<const std::chrono::milliseconds> pauses = RetryPauses) const {
         for (size_t attempt = 0;; ++attempt) {
             try {
                 read();
                 return std::nullopt;
             } catch (const DatabaseError& error) {
                 const bool mayClear = error.GetKind() == DatabaseError::Kind::MayClear && MayHoldSettings(_file);
-                if (!mayClear || attempt == std::size(RetryPauses)) return error;
+                if (!mayClear || attempt == pauses.size()) return error;
             }
-            std::this_thread::sleep_for(RetryPauses[attempt]);
+            std::this_thread::sleep_for(pauses[attempt]);
         }
     }
 

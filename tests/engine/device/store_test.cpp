@@ -484,6 +484,8 @@ TEST_F(StoredProgress, AStoreThatStaysUnreadableIsNeverWrittenOver) {
         if (cause == causes[0]) otherProgram.emplace(DataFolder() / "store.db");
         if (cause == causes[1]) badDisk.emplace(1'000'000);
         Store::Open();
+        // A reader gets past the other program's lock; through a disk that fails every read, none does.
+        EXPECT_EQ(Store::GetInt("money"), cause == causes[0] ? 378 : 0);
         otherProgram.reset();
         badDisk.reset();
         StartTheGame();

@@ -132,7 +132,7 @@ void ExpectFiles(const std::filesystem::path& file) {
 }
 
 /// Copies of a store's files in a folder of this process's own, removed with it: a reader may replay the log there
-/// and keep its index, and touches not the files themselves. None when there is no room for them.
+/// and keep its index, and touches not the files themselves. Throws when they cannot be made.
 class PrivateCopy {
 public:
     explicit PrivateCopy(const std::filesystem::path& file) {
@@ -203,7 +203,8 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
     try {
         OpenToWrite(file, "");
     } catch (const DatabaseError& error) {
-        // Readers of the store then wait until this run ends; only a file system without shared memory costs that.
+        // Other copies of the game then read the store from copies of their own: only a file system without shared
+        // memory costs them that.
         if (!LacksSharedMemory(error)) throw;
         _connection.reset();
         OpenToWrite(file, LockExclusively);
