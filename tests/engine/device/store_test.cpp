@@ -582,9 +582,8 @@ TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) 
     };
     const std::string cannotTell =
         "store.lock cannot be opened (Permission denied), so this run cannot tell whether another copy of the game "
-        "uses "
-        "the folder. Giving this user leave to read and write the file lets the game save there again. This run saves "
-        "nothing";
+        "uses the folder. Giving this user leave to read and write the file lets the game save there again. This run "
+        "saves nothing";
     const Opening openings[] = {
         {"a disk that is full at the start, and freed",
          [] { return std::make_shared<FullDisk>(); },
