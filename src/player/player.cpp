@@ -29,17 +29,20 @@ std::string ScriptFault(const std::string& path, const std::ifstream& opened) {
 
 /// Why the store cannot be kept in the folder; empty when it can. A folder that is not there yet is made.
 std::string DataFolderFault(const std::filesystem::path& path) {
+    if (path.empty()) return "--data names no folder";
     engine::PathExamination found = engine::ExaminePath(path);
     // Looking at what is inside a folder asks for leave to enter it.
     if (found.IsFolder()) found = engine::ExaminePath(path / ".");
     if (!found.Failure.empty()) return "the data folder cannot be used: " + found.Failure;
     if (!found.IsMissing() && !found.IsFolder()) return "the data folder is not a folder";
-    return {};
+    const std::string fault = engine::Store::FolderFault(path);
+    return fault.empty() ? "" : "the data folder cannot be used: " + fault;
 }
 
 /// Logs the fault, if there is one, after the path that it is about, and answers whether there was one.
 bool IsFaultLogged(const std::string& path, const std::string& fault) {
-    if (!fault.empty()) engine::Log::Error(engine::Shown(path, engine::LongestPath) + ": " + fault);
+    if (!fault.empty())
+        engine::Log::Error((path.empty() ? "" : engine::Shown(path, engine::LongestPath) + ": ") + fault);
     return !fault.empty();
 }
 

@@ -163,6 +163,19 @@ TEST_F(Player, AFileWhereAFolderIsWantedAndTheReverseAreTold) {
     }
 }
 
+TEST_F(Player, ADataFolderThatCanHoldNoStoreIsRefused) {
+    const std::string step = Folder.Write("step.play", "set store:money 5\nstep 1");
+    const std::string part(200, 'n');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "--data names no folder"},
+        {Folder.Path() / part / part / part, "the data folder cannot be used: the path is too long for the store"}};
+    for (const auto& [data, message] : cases) {
+        const auto outcome = Run(CommandOn("flow", data, step));
+        EXPECT_THAT(outcome.Output, HasSubstr(message));
+        EXPECT_EQ(outcome.Status, 2) << message;
+    }
+}
+
 TEST(PlayerAsOrdinaryUser, APathInAFolderThatMayNotBeEnteredIsTold) {
     const TemporaryFolder folder;
     const std::string locked = folder.Write("locked/test.play", "step 1").parent_path();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "engine/device/internal/folder_lock.h"
@@ -20,6 +21,14 @@ constexpr std::chrono::milliseconds RetryPauses[] = {std::chrono::milliseconds(5
 
 /// How many keys a message names before it only counts the rest.
 constexpr size_t MostKeysNamed = 10;
+
+/// The longest name of the store's file, once links are followed, that SQLite opens with its log beside it: it takes
+/// no names longer than 512 bytes, and keeps room after the file's name for those of the log and its index.
+constexpr size_t LongestStoreName = 504;
+
+std::filesystem::path StoreIn(const std::filesystem::path& folder) {
+    return folder / "store.db";
+}
 
 /// The keys, quoted, as a message lists them.
 std::string KeysOf(const Settings& settings) {
@@ -40,14 +49,19 @@ public:
     StoreSystem() {
         const std::filesystem::path given = World::Current().Options().DataFolder;
         if (given.empty()) return;
+        const std::string fault = Store::FolderFault(given);
+        if (!fault.empty()) {
+            StopSaving(Format("{0}: {1}.", ShownPath(given), fault));
+            return;
+        }
         // Once, at the start: a folder named from the working folder stays the same when the working folder goes.
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::absolute(given, error);
         if (error) {
-            StopSaving(Format("{0} cannot be found ({1}).", given.string(), error.message()));
+            StopSaving(Format("{0} cannot be found ({1}).", ShownPath(given), error.message()));
             return;
         }
-        _file = folder / "store.db";
+        _file = StoreIn(folder);
         _lock.emplace(folder / "store.lock");
         if (TakeFolder()) {
             Load();
@@ -74,7 +88,7 @@ public:
             _unsaved.clear();
         } catch (const Error& error) {
             _database.reset();
-            SayOnce(Log::Error, Format("Could not save {0}: {1}", _file.string(), error.what()));
+            SayOnce(Log::Error, Format("Could not save {0}: {1}", ShownPath(_file), error.what()));
         }
     }
 
@@ -88,13 +102,18 @@ private:
     void AfterQuit() override { Save(); }
 
     /// Whether this run may write to the folder: it holds the folder's lock, or nobody can lock the folder, which is
-    /// said once and saved to as before. A folder that another copy of the game holds stops every save.
+    /// said once and saved to as before. A folder that another copy of the game holds or may hold, or that may only be
+    /// read, stops every save.
     bool TakeFolder() {
         try {
             if (_lock->TryTake()) return true;
             StopSavingBecauseInUse();
             return false;
-        } catch (const Error& error) {
+        } catch (const LockError& error) {
+            if (error.GetKind() != LockError::Kind::NobodyCanLock) {
+                StopSaving(error.what());
+                return false;
+            }
             SayOnce(Log::Warning,
                     Format("{0}. This run saves without keeping other copies of the game out.", error.what()));
             return true;
@@ -107,74 +126,125 @@ private:
         if (!failure) return;
         _database.reset();
         if (failure->GetKind() == DatabaseError::Kind::Corrupt) return StartAfresh(failure->what());
+        if (failure->GetKind() == DatabaseError::Kind::NotAFile) return StopSaving(Told(*failure));
         if (!MayHoldSettings(_file)) {
-            return SayOnce(Log::Error, Format("Could not open {0}: {1}", _file.string(), failure->what()));
+            return SayOnce(Log::Error, Format("Could not open {0}: {1}", ShownPath(_file), failure->what()));
         }
         if (failure->GetKind() == DatabaseError::Kind::CannotWrite) return LoadUnwritable(failure->what());
-        StopSaving(Format("{0} could not be read ({1}).", _file.string(), failure->what()));
+        LoadUnopened(*failure);
+    }
+
+    /// A store that stays shut to a writer, such as one that another program holds locked, is played with as far as a
+    /// reader gets.
+    void LoadUnopened(const DatabaseError& failure) {
+        // The writer has waited already.
+        const std::string readerFailure = ReadAsItIs({});
+        if (!readerFailure.empty()) return StopSaving(Told(failure));
+        StopSaving(Format("{0} could not be read to be saved to ({1}); this run plays with what it holds.",
+                          ShownPath(_file), failure.what()));
     }
 
     /// A store that may be read but not written is played with, and left as it is.
     void LoadUnwritable(std::string_view cause) {
-        const std::optional<DatabaseError> failure = Read([this] { ReadAsItIs(); });
-        const std::string why =
-            failure ? Format("could not be read ({0})", failure->what()) : Format("cannot be written ({0})", cause);
-        StopSaving(Format("{0} {1}.", _file.string(), why));
+        const std::string failure = ReadAsItIs();
+        StopSaving(failure.empty() ? Format("{0} cannot be written ({1}).", ShownPath(_file), cause) : failure);
     }
 
     /// For a run that saves nothing: the file stays as it is, damaged or not.
     void LoadWithoutWriting() {
-        const std::optional<DatabaseError> failure = Read([this] { ReadAsItIs(); });
-        if (failure) Log::Error(Format("{0} could not be read ({1}).", _file.string(), failure->what()));
+        const std::string failure = ReadAsItIs();
+        if (!failure.empty()) Log::Error(failure);
     }
 
-    void ReadAsItIs() { _values = SettingsDatabase::ReadWithoutWriting(_file); }
+    /// Reads the store and leaves it as it is; of a damaged store, what still reads. What failed, in a sentence;
+    /// empty when nothing did. Reads once more after each pause, while the failure may pass.
+    std::string ReadAsItIs(std::span<const std::chrono::milliseconds> pauses = RetryPauses) {
+        const std::optional<DatabaseError> failure =
+            Read([this] { _values = SettingsDatabase::ReadWithoutWriting(_file); }, pauses);
+        if (!failure) return {};
+        if (failure->GetKind() != DatabaseError::Kind::Corrupt) return Told(*failure);
+        _values = SettingsDatabase::ReadWhatIsLeft(_file);
+        if (_values.empty()) return Told(*failure);
+        return Format("{0} could not be read ({1}); this run plays with the {2} values that still read: {3}.",
+                      ShownPath(_file), failure->what(), _values.size(), KeysOf(_values));
+    }
+
+    /// The failure as a message tells it.
+    std::string Told(const DatabaseError& failure) const {
+        if (failure.GetKind() == DatabaseError::Kind::NotAFile) return Format("{0}.", failure.what());
+        return Format("{0} could not be read ({1}).", ShownPath(_file), failure.what());
+    }
 
     /// Reads once more after a failure that may pass, while the file may hold progress. The failure that stayed.
     template <class Reading>
-    std::optional<DatabaseError> Read(const Reading& read) const {
+    std::optional<DatabaseError> Read(const Reading& read,
+                                      std::span<const std::chrono::milliseconds> pauses = RetryPauses) const {
         for (size_t attempt = 0;; ++attempt) {
             try {
                 read();
                 return std::nullopt;
             } catch (const DatabaseError& error) {
                 const bool mayClear = error.GetKind() == DatabaseError::Kind::MayClear && MayHoldSettings(_file);
-                if (!mayClear || attempt == std::size(RetryPauses)) return error;
+                if (!mayClear || attempt == pauses.size()) return error;
             }
-            std::this_thread::sleep_for(RetryPauses[attempt]);
+            std::this_thread::sleep_for(pauses[attempt]);
         }
     }
 
     /// Moves the file that is no store aside, and carries the values that still read of it into a new one.
     void StartAfresh(std::string_view cause) {
         _values = SettingsDatabase::ReadWhatIsLeft(_file);
-        const std::string file = _file.string();
-        std::error_code error;
-        const std::string aside = MoveAside(error);
-        if (error) {
+        const std::string file = ShownPath(_file);
+        std::string failure;
+        const std::filesystem::path aside = MoveAside(failure);
+        if (!failure.empty()) {
             return StopSaving(
-                Format("{0} cannot be read ({1}), and could not be moved aside ({2}).", file, cause, error.message()));
+                Format("{0} cannot be read ({1}), and could not be moved aside ({2}).", file, cause, failure));
         }
         const std::string carried =
-            _values.empty() ? "" : Format(" with the {0} values that still read: {1}", _values.size(), KeysOf(_values));
-        Log::Error(
-            Format("{0} cannot be read ({1}). It was moved to {2}; starting afresh{3}.", file, cause, aside, carried));
+            _values.empty() ? "; nothing of it still reads"
+                            : Format(" with the {0} values that still read: {1}", _values.size(), KeysOf(_values));
+        Log::Error(Format("{0} cannot be read ({1}). It was moved to {2}; starting afresh{3}.", file, cause,
+                          ShownPath(aside), carried));
         _unsaved = _values;
         Save();
     }
 
-    /// Where the file went.
-    std::string MoveAside(std::error_code& error) const {
-        const std::string file = _file.string();
-        std::string aside = file + ".broken";
-        for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = Format("{0}.broken{1}", file, n);
-        // The log files go too: SQLite would replay them into the new store. They need not be there.
-        for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::rename(file + suffix, aside + suffix, error);
+    /// Where the file went, and what failed if it did not. The file goes first and its log after it, and a log that
+    /// cannot follow brings the file back: a store moved without its log has lost its last commits, and SQLite would
+    /// replay a log left behind into the new store.
+    std::filesystem::path MoveAside(std::string& failure) const {
+        namespace fs = std::filesystem;
+        const fs::path log = LogOf(_file);
+        fs::path aside = _file.string() + ".broken";
+        for (int n = 2; IsTaken(aside) || IsTaken(LogOf(aside)); ++n)
+            aside = Format("{0}.broken{1}", _file.string(), n);
+        std::error_code error;
+        if (!Rename(_file, aside, failure)) return aside;
+        if (IsTaken(log) && !Rename(log, LogOf(aside), failure)) {
+            fs::rename(aside, _file, error);
+            return aside;
+        }
+        // The log's index is made afresh by whoever opens the log next.
+        fs::remove(_file.string() + "-shm", error);
         return aside;
     }
 
+    static bool IsTaken(const std::filesystem::path& place) {
+        std::error_code error;
+        return std::filesystem::symlink_status(place, error).type() != std::filesystem::file_type::not_found;
+    }
+
+    /// Whether the file went; the failure, with the file's name, where it did not.
+    static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& failure) {
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        if (error) failure = Format("{0}: {1}", ShownPath(from), error.message());
+        return !error;
+    }
+
     void StopSavingBecauseInUse() {
-        StopSaving(Format("{0} is in use by another copy of the game.", _file.parent_path().string()));
+        StopSaving(Format("{0} is in use by another copy of the game.", ShownPath(_file.parent_path())));
     }
 
     /// Says why once; the values stay readable and writable in memory.
@@ -210,6 +280,19 @@ const Value* FindOfKind(std::string_view key, Value::Kind kind) {
 
 void Store::Open() {
     TheStore();
+}
+
+std::string Store::FolderFault(const std::filesystem::path& folder) {
+    if (folder.empty()) return "no folder is named";
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::weakly_canonical(StoreIn(folder), error);
+    if (error) file = std::filesystem::absolute(StoreIn(folder), error);
+    const size_t length = file.string().size();
+    if (length <= LongestStoreName) return {};
+    return Format(
+        "the path is too long for the store: its file would be named with {0} bytes, where at most {1} can "
+        "be opened",
+        length, LongestStoreName);
 }
 
 int Store::GetInt(std::string_view key, int fallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class Store {
 public:
     /// Reads the store and claims its folder for the run now, rather than at the first use.
     static void Open();
+    /// Why no store can be kept in the folder, whatever it holds: an empty name, or a path too long for the store's
+    /// files. Empty when one can. A run on such a folder saves nothing.
+    static std::string FolderFault(const std::filesystem::path& folder);
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,6 +13,7 @@
 #include <functional>
 
 #include "engine/device/internal/folder_lock.h"
+#include "support/process.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -86,6 +91,22 @@ private:
     sqlite3* _connection = nullptr;
 };
 
+/// Another program that reads the store, in the middle of a transaction until it closes.
+class ReadingConnection {
+public:
+    explicit ReadingConnection(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_connection);
+        const int status = sqlite3_exec(_connection, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr);
+        EXPECT_EQ(status, SQLITE_OK) << sqlite3_errmsg(_connection);
+    }
+    ReadingConnection(const ReadingConnection&) = delete;
+    ReadingConnection& operator=(const ReadingConnection&) = delete;
+    ~ReadingConnection() { sqlite3_close(_connection); }
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
 /// Makes the data folder one that may be read but not written, as file modes would for a user who is not root:
 /// SQLite opens its files there to be read only, and can make or remove none.
 class ReadOnlyDisk {
@@ -153,6 +174,99 @@ private:
     static inline Failures failing{};
     engine::LockingCalls _real{};
 };
+
+/// Puts a failing system call in the place of one that SQLite's own disk makes, while it lives.
+class FailingSystemCall {
+public:
+    FailingSystemCall(const char* name, sqlite3_syscall_ptr call) : _name(name) {
+        EXPECT_EQ(Disk()->xSetSystemCall(Disk(), name, call), SQLITE_OK) << name;
+    }
+    FailingSystemCall(const FailingSystemCall&) = delete;
+    FailingSystemCall& operator=(const FailingSystemCall&) = delete;
+    ~FailingSystemCall() { Disk()->xSetSystemCall(Disk(), _name, nullptr); }
+
+private:
+    static sqlite3_vfs* Disk() { return sqlite3_vfs_find("unix"); }
+
+    const char* _name;
+};
+
+/// A disk without room, until it is freed: nothing more can be written, nor the log's index made.
+class FullDisk {
+private:
+    static ssize_t Write(int, const void*, size_t) { return errno = ENOSPC, -1; }
+    static ssize_t WriteAt(int, const void*, size_t, off_t) { return errno = ENOSPC, -1; }
+
+    FailingSystemCall _write{"write", reinterpret_cast<sqlite3_syscall_ptr>(Write)};
+    FailingSystemCall _writeAt{"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+    FailingSystemCall _writeAt64{"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+};
+
+/// A disk that holds only so many bytes in all, of which the folder's files take what they take.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, uintmax_t size) {
+        diskFolder = folder;
+        diskSize = size;
+    }
+
+private:
+    /// Whether writing `count` bytes at `offset` of the file would need more room than is left.
+    static bool IsFull(int descriptor, size_t count, off_t offset) {
+        struct stat file {};
+        if (fstat(descriptor, &file) != 0) return false;
+        const auto end = static_cast<uintmax_t>(offset) + count;
+        const uintmax_t growth = end > static_cast<uintmax_t>(file.st_size) ? end - file.st_size : 0;
+        uintmax_t used = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(diskFolder)) {
+            if (entry.is_regular_file()) used += entry.file_size();
+        }
+        return used + growth > diskSize;
+    }
+
+    static ssize_t WriteAt(int descriptor, const void* bytes, size_t count, off_t offset) {
+        if (IsFull(descriptor, count, offset)) return errno = ENOSPC, -1;
+        return pwrite(descriptor, bytes, count, offset);
+    }
+
+    static inline std::filesystem::path diskFolder;
+    static inline uintmax_t diskSize = 0;
+
+    FailingSystemCall _writeAt{"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+    FailingSystemCall _writeAt64{"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(WriteAt)};
+};
+
+/// A file system that maps no file into memory, as one in user space that reads and writes directly: SQLite shares
+/// its log's index through such a map.
+class NoSharedMemory {
+private:
+    static void* Map(void*, size_t, int, int, int, off_t) { return errno = ENODEV, MAP_FAILED; }
+
+    FailingSystemCall _map{"mmap", reinterpret_cast<sqlite3_syscall_ptr>(Map)};
+};
+
+/// Runs `run` in a child process with an ordinary user's rights, and gives what it answered.
+std::string AsOrdinaryUser(const std::function<std::string()>& run) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        BecomeOrdinaryUser();
+        const std::string answer = run();
+        const ssize_t written = write(ends[1], answer.data(), answer.size());
+        std::_Exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 4);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << answer;
+    return answer;
+}
 
 /// A game's progress on disk, and a new run that has not read it yet.
 class StoredProgress : public SceneTest {
@@ -260,6 +374,98 @@ TEST(StoreFolder, AWorkingFolderThatGoesLaterTakesNotTheStoreWithIt) {
     EXPECT_EQ(Store::GetInt("money"), 379);
 }
 
+// Every path in a message is escaped and cut after a readable length, before the cause that follows it.
+TEST(StoreMessages, APathIsShownOnOneLineAndCutBeforeTheCause) {
+    namespace fs = std::filesystem;
+    /// What is in the way, and the end of the line that says so.
+    struct Cause {
+        const char* Name;
+        std::function<std::shared_ptr<void>(const fs::path& folder)> Make;
+        const char* Said;
+    };
+    const Cause causes[] = {
+        {"a folder in the place of the file",
+         [](const fs::path& folder) { return fs::create_directories(folder / "store.db"), nullptr; },
+         "where the store keeps a file. This run saves nothing, so that the stored progress stays as it is."},
+        {"another copy of the game",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             auto lock = std::make_shared<engine::FolderLock>(folder / "store.lock");
+             EXPECT_TRUE(lock->TryTake());
+             return lock;
+         },
+         "is in use by another copy of the game. This run saves nothing, so that the stored progress stays as it is."},
+        {"no locks", [](const fs::path&) { return std::make_shared<FailingLockCalls>(0, 0, ENOLCK); },
+         "cannot be locked: No locks available. This run saves without keeping other copies of the game out."},
+        {"a damaged store",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             std::ofstream(folder / "store.db") << std::string(2000, 'x');
+             return nullptr;
+         },
+         "; starting afresh; nothing of it still reads."},
+        {"a file in the place of the folder",
+         [](const fs::path& folder) {
+             fs::create_directories(folder.parent_path());
+             return std::ofstream(folder) << "bytes", nullptr;
+         },
+         ": unable to open database file"},
+    };
+    const std::string longName = std::string(150, 'n') + "/" + std::string(150, 'n');
+    for (const std::string& name : {std::string("line\nbreak"), longName}) {
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(cause.Name);
+            const TemporaryFolder temporary;
+            const fs::path folder = temporary.Path() / name;
+            const std::shared_ptr<void> obstacle = cause.Make(folder);
+            std::vector<std::string> lines;
+            {
+                engine::World world({.DataFolder = folder,
+                                     .LogSink = [&](const engine::LogEntry& entry) { lines.push_back(entry.Text); }});
+                Store::SetInt("money", 1);
+                Store::Save();
+            }
+            EXPECT_THAT(lines, testing::Contains(testing::EndsWith(cause.Said)));
+            for (const std::string& line : lines) {
+                EXPECT_THAT(line, testing::Not(HasSubstr("\n")));
+                EXPECT_LT(line.size(), 2 * engine::LongestPath + 250) << line;
+            }
+        }
+    }
+}
+
+TEST(StoreFolder, AFolderAsLongAsTheStoreCanOpenIsSavedToAndALongerOneIsRefused) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder temporary;
+    // The longest name of the store's file that SQLite opens with its log beside it.
+    constexpr size_t Longest = 504;
+    const auto folderWithAStoreNameOf = [&](size_t length) {
+        fs::path folder = temporary.Path();
+        size_t left = length - folder.string().size() - std::string_view("/store.db").size();
+        for (size_t part; left > 0; left -= part + 1) {
+            part = std::min<size_t>(150, left - 1);
+            folder /= std::string(part, 'n');
+        }
+        return folder;
+    };
+    const std::pair<size_t, int> lengths[] = {{Longest, 5}, {Longest + 1, 0}};
+    for (const auto& [length, money] : lengths) {
+        SCOPED_TRACE(length);
+        const fs::path folder = folderWithAStoreNameOf(length);
+        ASSERT_EQ((folder / "store.db").string().size(), length);
+        std::vector<std::string> lines;
+        for (int run = 0; run < 2; ++run) {
+            engine::World world(
+                {.DataFolder = folder, .LogSink = [&](const engine::LogEntry& entry) { lines.push_back(entry.Text); }});
+            if (run == 0) Store::SetInt("money", 5);
+            EXPECT_EQ(Store::GetInt("money"), run == 0 ? 5 : money);
+        }
+        EXPECT_EQ(Store::FolderFault(folder).empty(), money == 5);
+        EXPECT_EQ(lines.size(), money == 5 ? 0 : 2);
+        EXPECT_THAT(lines, testing::Each(HasSubstr("the path is too long for the store")));
+    }
+}
+
 TEST_F(StoredProgress, AReadThatFailsOnceIsTriedAgain) {
     const FailingReads failingOnce(1);
     EXPECT_EQ(Store::GetInt("money"), 378);
@@ -286,6 +492,8 @@ TEST_F(StoredProgress, AStoreThatStaysUnreadableIsNeverWrittenOver) {
         if (cause == causes[0]) otherProgram.emplace(DataFolder() / "store.db");
         if (cause == causes[1]) badDisk.emplace(1'000'000);
         Store::Open();
+        // A reader gets past the other program's lock; through a disk that fails every read, none does.
+        EXPECT_EQ(Store::GetInt("money"), cause == causes[0] ? 378 : 0);
         otherProgram.reset();
         badDisk.reset();
         StartTheGame();
@@ -338,8 +546,6 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
          [] { return std::optional<FailingLockCalls>(std::in_place, O_RDWR, EACCES, 0); }, true},
         {"a file system without locks", [](const fs::path&) {},
          [] { return std::optional<FailingLockCalls>(std::in_place, 0, 0, ENOLCK); }, false},
-        {"a folder that lets nothing be opened", [](const fs::path&) {},
-         [] { return std::optional<FailingLockCalls>(std::in_place, 0, EACCES, 0); }, false},
     };
     int warnings = 0;
     for (const Obstacle& obstacle : obstacles) {
@@ -364,6 +570,183 @@ TEST_F(StoredProgress, ALockFileThatCannotBeWrittenOrLockedStopsNoSave) {
         EXPECT_EQ(Logged("store.lock cannot be locked"), warnings);
         EXPECT_EQ(Logged("Could not save") + Logged("saves nothing"), 0);
         EXPECT_FALSE(fs::exists(LockFile().parent_path() / "absent"));
+    }
+}
+
+TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) {
+    namespace fs = std::filesystem;
+    const auto readOnlyFolder = [this] {
+        return std::make_shared<std::pair<ReadOnlyDisk, FailingLockCalls>>(
+            std::piecewise_construct, std::forward_as_tuple(DataFolder()), std::forward_as_tuple(O_CREAT, EACCES, 0));
+    };
+    /// What fails as the store opens, kept in place until the game has started and saved once; what the game then
+    /// reads; whether a save after the cause has gone is kept; and the lines said, each once and no others.
+    struct Opening {
+        const char* Name;
+        std::function<std::shared_ptr<void>()> Make;
+        int Money;
+        bool IsSavedLater;
+        std::vector<std::string> Said;
+    };
+    const std::string cannotTell =
+        "store.lock cannot be opened (Permission denied), so this run cannot tell whether another copy of the game "
+        "uses the folder. Giving this user leave to read and write the file lets the game save there again. This run "
+        "saves nothing";
+    const Opening openings[] = {
+        {"a disk that is full at the start, and freed",
+         [] { return std::make_shared<FullDisk>(); },
+         378,
+         true,
+         {"Could not save " + (DataFolder() / "store.db").string() + ": database or disk is full"}},
+        {"a file system without shared memory", [] { return std::make_shared<NoSharedMemory>(); }, 378, true, {}},
+        {"a folder in the place of the file",
+         [this] {
+             fs::remove(DataFolder() / "store.db");
+             fs::create_directory(DataFolder() / "store.db");
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db is a folder, where the store keeps a file. This run saves nothing"}},
+        {"a pipe in the place of the file",
+         [this] {
+             fs::remove(DataFolder() / "store.db");
+             EXPECT_EQ(mkfifo((DataFolder() / "store.db").c_str(), 0644), 0);
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db is a pipe, where the store keeps a file. This run saves nothing"}},
+        {"a folder in the place of the log",
+         [this] {
+             fs::create_directory(DataFolder() / "store.db-wal");
+             return nullptr;
+         },
+         0,
+         false,
+         {"store.db-wal is a folder, where the store keeps a file. This run saves nothing"}},
+        {"a lock file that may not be opened",
+         [] { return std::make_shared<FailingLockCalls>(0, EACCES, 0); },
+         378,
+         false,
+         {cannotTell}},
+        {"a folder that may only be read, without a lock file",
+         [&] {
+             fs::remove(LockFile());
+             return readOnlyFolder();
+         },
+         378,
+         false,
+         {DataFolder().string() + " may only be read (Permission denied). This run saves nothing"}},
+        {"an empty folder that may only be read",
+         [&] {
+             fs::remove_all(DataFolder());
+             fs::create_directory(DataFolder());
+             return readOnlyFolder();
+         },
+         0,
+         false,
+         {DataFolder().string() + " may only be read (Permission denied). This run saves nothing"}},
+    };
+    int lines = 0;
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.Name);
+        SaveProgress();
+        std::vector<int> saidBefore;
+        for (const std::string& line : opening.Said) saidBefore.push_back(Logged(line));
+        std::shared_ptr<void> cause = opening.Make();
+        const auto before = Snapshot(DataFolder());
+        const auto start = std::chrono::steady_clock::now();
+        Store::Open();
+        // Reading once more would have waited 1.3 s in all, for a failure that cannot clear.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+        EXPECT_EQ(Store::GetInt("money"), opening.Money);
+        StartTheGame();
+        cause.reset();
+        Store::SetInt("money", 999);
+        Store::Save();
+        Restart();
+        if (!opening.IsSavedLater) {
+            EXPECT_EQ(Snapshot(DataFolder()), before);
+        }
+        for (size_t i = 0; i < opening.Said.size(); ++i) EXPECT_EQ(Logged(opening.Said[i]), saidBefore[i] + 1);
+        EXPECT_EQ(Logged(""), lines += static_cast<int>(opening.Said.size()));
+        if (opening.IsSavedLater) {
+            EXPECT_EQ(Store::GetInt("money"), 999);
+        }
+    }
+}
+
+TEST_F(StoredProgress, WhatAnOrdinaryUserMayOnlyReadIsReadWhole) {
+    namespace fs = std::filesystem;
+    /// A folder as the user finds it, the money that the game reads there, and the line that it says.
+    struct Found {
+        const char* Name;
+        std::function<void()> Make;
+        fs::perms FolderMode;
+        int Money;
+        std::string Said;
+    };
+    const auto damageAPage = [this] {
+        for (int i = 0; i < 200; ++i) Store::SetInt(engine::Format("filler {0}", 1000 + i), i);
+        Store::Save();
+        Restart();
+        std::string bytes = Folder().Read("data/store.db");
+        std::fill_n(bytes.begin() + 3 * 1024, 1024, '\xff');
+        Folder().Write("data/store.db", bytes);
+    };
+    std::optional<engine::FolderLock> otherCopy;
+    const fs::perms readOnly = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const std::string folder = DataFolder().string();
+    const Found found[] = {
+        {"the last commit only in the log",
+         [this] {
+             KillWhileRunning("UPDATE settings SET value = 900 WHERE key = 'money'");
+             fs::remove(DataFolder() / "store.db-shm");
+         },
+         readOnly, 900, "store.db cannot be written (attempt to write a readonly database). This run saves nothing"},
+        {"a damaged page", damageAPage, readOnly, 378,
+         "store.db could not be read (database disk image is malformed); this run plays with the 1"},
+        {"no lock file", [this] { fs::remove(LockFile()); }, readOnly, 378,
+         folder + " may only be read (Permission denied). This run saves nothing"},
+        {"nothing", [this] { fs::remove_all(DataFolder()), fs::create_directory(DataFolder()); }, readOnly, 0,
+         folder + " may only be read (Permission denied). This run saves nothing"},
+        {"a lock file that may not be opened, which another copy holds",
+         [&] {
+             otherCopy.emplace(LockFile());
+             EXPECT_TRUE(otherCopy->TryTake());
+             fs::permissions(LockFile(), fs::perms::none);
+             fs::permissions(DataFolder() / "store.db", fs::perms::all);
+         },
+         fs::perms::all, 378,
+         "store.lock cannot be opened (Permission denied), so this run cannot tell whether another copy of the game "
+         "uses the folder"},
+    };
+    fs::permissions(Folder().Path(), readOnly);
+    for (const Found& place : found) {
+        SCOPED_TRACE(place.Name);
+        SaveProgress();
+        place.Make();
+        if (place.FolderMode == readOnly) {
+            for (const auto& file : fs::directory_iterator(DataFolder()))
+                fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        fs::permissions(DataFolder(), place.FolderMode);
+        const auto before = Snapshot(DataFolder());
+        const std::string answer = AsOrdinaryUser([&] {
+            Restart();
+            const int money = Store::GetInt("money");
+            StartTheGame();
+            Store::SetInt("level", 99);
+            Store::Save();
+            Restart();
+            return engine::Format("money {0}, said {1} of {2} lines", money, Logged(place.Said), Logged(""));
+        });
+        EXPECT_EQ(answer, engine::Format("money {0}, said 1 of 1 lines", place.Money));
+        EXPECT_EQ(Snapshot(DataFolder()), before);
+        otherCopy.reset();
+        fs::permissions(DataFolder(), fs::perms::owner_all);
     }
 }
 
@@ -461,6 +844,135 @@ TEST_F(StoredProgress, AStoreWithADamagedPageCarriesWhatStillReadsIntoTheNewOne)
     int storedFillers = 0;
     for (int i = 0; i < FillerCount; ++i) storedFillers += Store::Has(engine::Format("filler {0}", 1000 + i));
     EXPECT_EQ(storedFillers, carriedFillers);
+}
+
+TEST_F(StoredProgress, ALogThatFillsASmallDiskIsPutIntoTheFileAndCutBack) {
+    const SmallDisk disk(DataFolder(), 200 * 1024);
+    for (int money = 0; money < 3000; ++money) {
+        Store::SetInt("money", money);
+        Store::Save();
+    }
+    EXPECT_EQ(Logged("Could not save"), 0);
+    RestartAsIfKilled();
+    EXPECT_EQ(Store::GetInt("money"), 2999);
+}
+
+// In a folder that others may write to, as the temporary one is, a user may move only the files that are their own.
+TEST_F(StoredProgress, ADamagedStoreIsMovedAsideWithItsLogOrNotAtAll) {
+    namespace fs = std::filesystem;
+    /// What stands in the way, where the log then is, and what is said.
+    struct Move {
+        const char* Name;
+        std::function<void()> Make;
+        const char* LogPlace;
+        std::string Said;
+    };
+    const auto ownedByOrdinaryUser = [this](const char* name) {
+        EXPECT_EQ(chown((DataFolder() / name).c_str(), 65534, 65534), 0);
+    };
+    const Move moves[] = {
+        {"a folder where the log would go",
+         [&] {
+             ownedByOrdinaryUser("store.db");
+             Folder().Write("data/store.db.broken-wal/file", "");
+         },
+         "store.db.broken2-wal",
+         "It was moved to " + (DataFolder() / "store.db.broken2").string() + "; starting afresh"},
+        {"a file that is not the user's own", [] {}, "store.db-wal",
+         "and could not be moved aside (" + (DataFolder() / "store.db").string() + ": Operation not permitted)"},
+    };
+    fs::permissions(Folder().Path(), fs::perms::all);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.Name);
+        SaveProgress();
+        KillWhileRunning("UPDATE settings SET value = 500 WHERE key = 'money'");
+        // A program that reads the store keeps SQLite from putting the log into the file as the game closes it.
+        const ReadingConnection otherProgram(DataFolder() / "store.db");
+        std::fstream(DataFolder() / "store.db", std::ios::in | std::ios::out | std::ios::binary)
+            << std::string(100, '\xff');
+        const std::string log = Folder().Read("data/store.db-wal");
+        for (const char* name : {"store.db", "store.db-wal", "store.db-shm", "store.lock"}) {
+            fs::permissions(DataFolder() / name, fs::perms::all);
+        }
+        ownedByOrdinaryUser("store.db-wal");
+        ownedByOrdinaryUser("store.db-shm");
+        ownedByOrdinaryUser("store.lock");
+        move.Make();
+        fs::permissions(DataFolder(), fs::perms::all | fs::perms::sticky_bit);
+        const std::string answer = AsOrdinaryUser([&] {
+            Restart();
+            const int money = Store::GetInt("money");
+            Restart();
+            return engine::Format("money {0}, said {1}", money, Logged(move.Said));
+        });
+        EXPECT_EQ(answer, "money 500, said 1");
+        EXPECT_EQ(Folder().Read(fs::path("data") / move.LogPlace), log);
+        fs::permissions(DataFolder(), fs::perms::owner_all);
+    }
+}
+
+TEST_F(StoredProgress, AStoreWhoseFirstPagesAreDamagedCarriesWhatItsOtherPagesHold) {
+    constexpr int FillerCount = 200;
+    const auto filler = [](int i) { return engine::Format("filler {0}", 1000 + i); };
+    const auto overwrite = [](size_t from, size_t count) {
+        return [=](std::string& bytes) { std::fill_n(bytes.begin() + from, count, '\xff'); };
+    };
+    const auto truncate = [](size_t size) { return [=](std::string& bytes) { bytes.resize(size); }; };
+    /// How the file is damaged, and how many of its values, and of the progress, the new store then holds. With pages
+    /// of a kilobyte the file has six: the schema, the root of the table, and four of rows in the order of their keys.
+    struct Damage {
+        const char* Name;
+        std::function<void(std::string& bytes)> Make;
+        int Carried;
+        int ProgressCarried;
+    };
+    const Damage damages[] = {
+        {"cut to 3,072 bytes", truncate(3072), 53, 1},
+        {"cut to 3,584 bytes", truncate(3584), 53, 1},
+        {"cut to 5,120 bytes", truncate(5120), 154, 1},
+        {"the first 100 bytes overwritten", overwrite(0, 100), 203, 3},
+        {"the first 1,024 bytes overwritten", overwrite(0, 1024), 203, 3},
+        {"the first 4,096 bytes overwritten", overwrite(0, 4096), 98, 2},
+        // The root holds a few rows of its own, between those of its children.
+        {"the root of the table overwritten", overwrite(1024, 1024), 200, 3},
+    };
+    /// The values that the store holds, all and of the progress; each as it was saved.
+    const auto countCarried = [&] {
+        int progressCarried = 0;
+        for (const auto& [key, value] : Progress) {
+            if (!Store::Has(key)) continue;
+            ++progressCarried;
+            EXPECT_EQ(Store::GetInt(key), value) << key;
+        }
+        int carried = progressCarried;
+        for (int i = 0; i < FillerCount; ++i) {
+            if (!Store::Has(filler(i))) continue;
+            ++carried;
+            EXPECT_EQ(Store::GetInt(filler(i)), i);
+        }
+        return std::pair(carried, progressCarried);
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        SaveProgress();
+        for (int i = 0; i < FillerCount; ++i) Store::SetInt(filler(i), i);
+        Store::Save();
+        Restart();
+        std::string bytes = Folder().Read("data/store.db");
+        ASSERT_EQ(bytes.size(), 6 * 1024);
+        damage.Make(bytes);
+        Folder().Write("data/store.db", bytes);
+
+        const std::string told = "values that still read: ";
+        const int toldBefore = Logged(told);
+        Store::Open();
+        const auto [carried, progressCarried] = countCarried();
+        EXPECT_EQ(carried, damage.Carried);
+        EXPECT_EQ(progressCarried, damage.ProgressCarried);
+        EXPECT_EQ(Logged(told), toldBefore + 1);
+        RestartAsIfKilled();
+        EXPECT_EQ(countCarried(), std::pair(damage.Carried, damage.ProgressCarried));
+    }
 }
 
 }  // namespace

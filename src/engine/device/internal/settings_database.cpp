@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <cctype>
 
+#include "engine/device/internal/store_pages.h"
 #include "engine/reflect/text.h"
 #include "engine/scene/log.h"
 
@@ -11,6 +14,14 @@ namespace engine {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 200;
+/// A commit only appends to the log: it survives a kill of the process, and costs microseconds. SQLite puts the log
+/// into the file after a thousand pages and then writes it from its start again; a commit that finds no room cuts it
+/// back. A log cut back after every checkpoint would cost each save a fifth more, for the room the file takes anew.
+constexpr const char* Settle =
+    "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// Keeps the log's index in the memory of this connection alone.
+constexpr const char* LockExclusively = "PRAGMA locking_mode = EXCLUSIVE;";
 constexpr const char* SelectAll = "SELECT key, value FROM settings WHERE value IS NOT NULL";
 
 std::string ReadText(sqlite3_stmt* row, int column) {
@@ -65,6 +76,34 @@ DatabaseError::Kind KindOf(int status) {
     }
 }
 
+/// Whether the log's index could not be kept in memory shared through a file beside the store: the file system maps
+/// no files into memory, or has no room for it.
+bool LacksSharedMemory(const DatabaseError& error) {
+    switch (error.Status()) {
+        case SQLITE_IOERR_SHMOPEN:
+        case SQLITE_IOERR_SHMSIZE:
+        case SQLITE_IOERR_SHMLOCK:
+        case SQLITE_IOERR_SHMMAP:
+        case SQLITE_READONLY_CANTINIT: return true;
+        default: return false;
+    }
+}
+
+/// What stands at the place of a file, in words; empty for a file or nothing.
+std::string NoFileAt(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(file, error).type()) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        case fs::file_type::unknown: return "something that is no file";
+        default: return {};
+    }
+}
+
 bool HoldsAnything(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
@@ -72,10 +111,6 @@ bool HoldsAnything(const std::filesystem::path& file) {
     if (error) return true;
     const auto size = std::filesystem::file_size(file, error);
     return error || size > 0;
-}
-
-std::filesystem::path LogOf(const std::filesystem::path& file) {
-    return file.string() + "-wal";
 }
 
 /// The file as a URI, whose parameters then say how to open it.
@@ -94,6 +129,58 @@ std::string UriOf(const std::filesystem::path& file) {
     return uri;
 }
 
+/// Throws when the place of the file or of its log holds something that no file can be read from or written to.
+void ExpectFiles(const std::filesystem::path& file) {
+    for (const std::filesystem::path& place : {file, LogOf(file)}) {
+        const std::string found = NoFileAt(place);
+        if (!found.empty()) {
+            throw DatabaseError(DatabaseError::Kind::NotAFile, Format("{0} is {1}, where the store keeps a file",
+                                                                      Shown(place.string(), LongestPath), found));
+        }
+    }
+}
+
+/// Copies of a store's files in a folder of this process's own, removed with it: a reader may replay the log there
+/// and keep its index, and touches not the files themselves. Throws when they cannot be made.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const std::filesystem::path& file) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "vorplunch-store-XXXXXX").string();
+        if (error || !mkdtemp(folder.data())) throw DatabaseError(DatabaseError::Kind::Other, "no room for a copy");
+        _folder = folder;
+        _file = _folder / "store.db";
+        try {
+            for (const char* suffix : {"", "-wal"}) Copy(file.string() + suffix, _file.string() + suffix);
+        } catch (const DatabaseError&) {
+            fs::remove_all(_folder, error);
+            throw;
+        }
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    static void Copy(const std::filesystem::path& original, const std::filesystem::path& copy) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (fs::exists(original, error)) fs::copy_file(original, copy, error);
+        // The copy takes the original's modes, which may let nobody write it: the log is replayed into it.
+        if (!error && fs::exists(copy)) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
+        if (error) throw DatabaseError(DatabaseError::Kind::MayClear, error.message());
+    }
+
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+};
+
 /// A log that holds commits is read through the shared index that its writer keeps, which this reader may not
 /// change. Without a log the file alone is the store, and is read as a file that nobody changes: SQLite would
 /// otherwise make an empty log and index beside it.
@@ -102,6 +189,10 @@ std::string ReadOnlyUriOf(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
 
 bool MayHoldSettings(const std::filesystem::path& file) {
     return HoldsAnything(file) || HoldsAnything(LogOf(file));
@@ -117,15 +208,24 @@ void SettingsDatabase::Close::operator()(sqlite3_stmt* statement) const {
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) {
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    ExpectFiles(file);
+    try {
+        OpenToWrite(file, "");
+    } catch (const DatabaseError& error) {
+        // Other copies of the game then read the store from copies of their own: only a file system without shared
+        // memory costs them that.
+        if (!LacksSharedMemory(error)) throw;
+        _connection.reset();
+        OpenToWrite(file, LockExclusively);
+    }
+}
+
+void SettingsDatabase::OpenToWrite(const std::filesystem::path& file, const char* lockingMode) {
     OpenConnection(std::filesystem::absolute(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // SQLite opens a file that it may not write to be read only, and says so only at the first write.
     if (sqlite3_db_readonly(_connection.get(), "main") == 1)
-        throw DatabaseError(DatabaseError::Kind::CannotWrite, sqlite3_errstr(SQLITE_READONLY));
-    // A commit only appends to the log: it survives a kill of the process, and costs microseconds.
-    Check(sqlite3_exec(_connection.get(),
-                       "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-                       nullptr, nullptr, nullptr));
+        throw DatabaseError(DatabaseError::Kind::CannotWrite, sqlite3_errstr(SQLITE_READONLY), SQLITE_READONLY);
+    Run(std::string(lockingMode) + Settle);
     _begin = Prepare("BEGIN IMMEDIATE");
     _commit = Prepare("COMMIT");
     _put = Prepare("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)");
@@ -136,15 +236,44 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, ForReading
     OpenConnection(ReadOnlyUriOf(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
+SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, OfItsOwn) {
+    OpenConnection(file, SQLITE_OPEN_READWRITE);
+    Run(LockExclusively);
+}
+
 void SettingsDatabase::OpenConnection(const std::string& name, int flags) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
+    sqlite3_extended_result_codes(connection, 1);
     Check(status);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
 }
 
 Settings SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file) {
+    ExpectFiles(file);
+    try {
+        return ReadInPlace(file);
+    } catch (const DatabaseError& error) {
+        // In a folder that may only be read, SQLite can neither make the log's index nor read the log without it; a
+        // file system may share no memory at all; a writer that keeps its index to itself keeps readers out.
+        if (error.GetKind() == DatabaseError::Kind::Corrupt) throw;
+        try {
+            return ReadCopy(file);
+        } catch (const DatabaseError&) {
+            throw error;
+        }
+    }
+}
+
+Settings SettingsDatabase::ReadCopy(const std::filesystem::path& file) {
+    if (!MayHoldSettings(file)) return {};
+    const PrivateCopy copy(file);
+    SettingsDatabase database(copy.File(), OfItsOwn());
+    return database.HasSettingsTable() ? database.ReadAll() : Settings();
+}
+
+Settings SettingsDatabase::ReadInPlace(const std::filesystem::path& file) {
     const bool hadLog = HoldsAnything(LogOf(file));
     try {
         return ReadOnce(file);
@@ -165,9 +294,12 @@ Settings SettingsDatabase::ReadOnce(const std::filesystem::path& file) {
 }
 
 Settings SettingsDatabase::ReadWhatIsLeft(const std::filesystem::path& file) {
-    Settings settings;
+    // The rows that the library still finds are the last word on their keys: a page that it no longer reaches may hold
+    // one that was changed since.
+    Settings settings = ReadRowsOfPages(file);
     try {
-        SettingsDatabase damaged(file, ForReading());
+        const PrivateCopy copy(file);
+        SettingsDatabase damaged(copy.File(), OfItsOwn());
         // A damaged page ends a walk through the keys: the walk from the other end reads the rows beyond it.
         damaged.ReadUntilDamage("SELECT key, value FROM settings ORDER BY key", settings);
         damaged.ReadUntilDamage("SELECT key, value FROM settings ORDER BY key DESC", settings);
@@ -197,6 +329,17 @@ void SettingsDatabase::ReadUntilDamage(const char* sql, Settings& settings) {
 }
 
 void SettingsDatabase::Write(const Settings& changes) {
+    try {
+        WriteOnce(changes);
+    } catch (const DatabaseError& error) {
+        if ((error.Status() & 0xff) != SQLITE_FULL) throw;
+        // The log may hold the room that the commit needs: it is put into the file and cut back, and tried once more.
+        sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        WriteOnce(changes);
+    }
+}
+
+void SettingsDatabase::WriteOnce(const Settings& changes) {
     Execute(_begin);
     try {
         for (const auto& [key, value] : changes) WriteOne(key, value);
@@ -225,10 +368,14 @@ void SettingsDatabase::Execute(const Statement& statement) {
     Check(sqlite3_reset(statement.get()));
 }
 
+void SettingsDatabase::Run(const std::string& sql) {
+    Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
 int SettingsDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
     const char* message = _connection ? sqlite3_errmsg(_connection.get()) : sqlite3_errstr(status);
-    throw DatabaseError(KindOf(status), message);
+    throw DatabaseError(KindOf(status), message, _connection ? sqlite3_extended_errcode(_connection.get()) : status);
 }
 
 }  // namespace engine

@@ -24,28 +24,39 @@ public:
         MayClear,
         /// The file or its folder may be read but not written.
         CannotWrite,
+        /// Something that is no file, such as a folder, stands where the file should be.
+        NotAFile,
         Other,
     };
 
-    DatabaseError(Kind kind, const std::string& message) : Error(message), _kind(kind) {}
+    /// `status` is SQLite's extended result code, where SQLite gave one.
+    DatabaseError(Kind kind, const std::string& message, int status = 0)
+        : Error(message), _kind(kind), _status(status) {}
     Kind GetKind() const { return _kind; }
+    int Status() const { return _status; }
 
 private:
     Kind _kind;
+    int _status;
 };
 
 /// Whether the file or its write-ahead log holds anything, or cannot be looked at.
 bool MayHoldSettings(const std::filesystem::path& file);
+/// The write-ahead log beside the file.
+std::filesystem::path LogOf(const std::filesystem::path& file);
 
 /// The SQLite file behind the store. Every failure throws a DatabaseError.
 class SettingsDatabase {
 public:
-    /// Opens the file to be written, and creates it and its folder if need be.
+    /// Opens the file to be written, and creates it and its folder if need be. The caller holds the folder: where the
+    /// file system cannot share memory, or has no room for the log's index, that index is kept in this process alone.
     explicit SettingsDatabase(const std::filesystem::path& file);
 
     /// Reads the file as it is, and touches nothing: no file is written, made or removed, not even a log beside it.
+    /// Where it cannot be read in its place, it is read from a copy of its own.
     static Settings ReadWithoutWriting(const std::filesystem::path& file);
-    /// Every value of a damaged file that still reads, row by row; none when nothing does.
+    /// Every value of a damaged file that still reads, row by row or from its pages; none when nothing does. The file
+    /// stays as it is.
     static Settings ReadWhatIsLeft(const std::filesystem::path& file);
 
     Settings ReadAll();
@@ -60,11 +71,19 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
     struct ForReading {};
+    struct OfItsOwn {};
 
     SettingsDatabase(const std::filesystem::path& file, ForReading);
+    /// A copy that only this connection uses.
+    SettingsDatabase(const std::filesystem::path& file, OfItsOwn);
     static Settings ReadOnce(const std::filesystem::path& file);
+    static Settings ReadInPlace(const std::filesystem::path& file);
+    static Settings ReadCopy(const std::filesystem::path& file);
 
+    void OpenToWrite(const std::filesystem::path& file, const char* lockingMode);
     void OpenConnection(const std::string& name, int flags);
+    void Run(const std::string& sql);
+    void WriteOnce(const Settings& changes);
     bool HasSettingsTable();
     Statement Prepare(const char* sql);
     void Execute(const Statement& statement);
