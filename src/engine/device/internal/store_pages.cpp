@@ -64,7 +64,7 @@ public:
         const std::optional<size_t> logPageSize = PageSizeOf(BigEndian(_log, 8, 4));
         const std::optional<size_t> filePageSize = hasHeader ? PageSizeOf(BigEndian(_file, 16, 2)) : std::nullopt;
         _size = logPageSize.value_or(filePageSize.value_or(StorePageSize));
-        _usable = _size - (filePageSize ? static_cast<uint8_t>(_file[20]) : 0);
+        _usable = _size - (filePageSize ? BigEndian(_file, 20, 1).value_or(0) : 0);
         for (size_t at = 0; at + _size <= _file.size(); at += _size) _pages[at / _size + 1] = Page(_file, at);
         if (logPageSize) PutCommittedFrames();
         if (Find(1).value_or("").starts_with(Magic)) LeaveOutFreePages();
@@ -158,7 +158,10 @@ void ReadRow(std::string_view record, Settings& rows) {
     }
     if (types.size() != 2 || at != *headerSize || types[0] < 13 || types[0] % 2 == 0) return;
     const size_t keySize = BodySize(types[0]);
-    if (*headerSize + keySize + BodySize(types[1]) != record.size()) return;
+    const size_t valueSize = BodySize(types[1]);
+    // Each alone first: two sizes of a damaged header could add up past the largest number and wrap round.
+    if (keySize > record.size() || valueSize > record.size()) return;
+    if (*headerSize + keySize + valueSize != record.size()) return;
     std::optional<Value> value = ValueOf(types[1], record.substr(*headerSize + keySize));
     if (value) rows.insert_or_assign(std::string(record.substr(*headerSize, keySize)), std::move(*value));
 }
