@@ -125,7 +125,7 @@ bool ScriptRunner::Run(std::function<bool()> runFrame) {
 const std::optional<ScriptRunner::Line>& ScriptRunner::NextLine() {
     for (std::string text; !_nextLine && std::getline(_script, text);) {
         ++_linesRead;
-        const std::string_view line = Trim(text);
+        const std::string_view line = Trim(_linesRead == 1 ? engine::WithoutByteOrderMark(text) : text);
         if (!line.empty() && !line.starts_with("//")) _nextLine = Line{_linesRead, std::string(line)};
     }
     return _nextLine;

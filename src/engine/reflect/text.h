@@ -74,6 +74,8 @@ std::string Quoted(std::string_view text);
 std::string Shown(std::string_view text, size_t longest = LongestQuotation);
 
 std::string_view Trim(std::string_view text);
+/// The text without the byte-order mark that some editors write at the head of a UTF-8 file.
+std::string_view WithoutByteOrderMark(std::string_view text);
 /// Keeps empty pieces: n separators give n + 1 pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

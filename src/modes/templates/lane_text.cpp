@@ -4,11 +4,15 @@ namespace vantric {
 
 namespace {
 
-// The shipped levels have at most 9 lanes, 90 cells and 300 characters. A level of 100,000 cells that are all pieces
-// takes some 0.9 GB and a few seconds to build; the lanes' bound leaves room for a grid of as many rows.
+// The shipped levels have at most 9 lanes, 90 cells and 300 bytes. A level of 100,000 cells that are all pieces
+// takes some 0.9 GB and a few seconds to build; the lanes' bound leaves room for a grid of as many rows. The text is
+// bounded in bytes, as the memory it takes is.
 constexpr int64_t MostLevelLanes = 100'000;
 constexpr int64_t MostLevelCells = 100'000;
-constexpr int64_t MostLevelCharacters = 1'000'000;
+constexpr int64_t MostLevelBytes = 1'000'000;
+
+/// A line ends at a line feed, a carriage return or both: a text written on any system reads the same.
+constexpr std::string_view LineEnds = "\r\n";
 
 }  // namespace
 
@@ -18,8 +22,8 @@ LevelSize MeasureLanes(std::string_view text, std::string_view separators) {
     LevelSize size{0, 0, std::ssize(text)};
     bool isInLine = false;
     bool isInCell = false;
-    for (const char character : text) {
-        if (character == '\n') {
+    for (const char character : engine::WithoutByteOrderMark(text)) {
+        if (LineEnds.find(character) != LineEnds.npos) {
             isInLine = false;
             isInCell = false;
             continue;
@@ -36,7 +40,7 @@ LevelSize MeasureLanes(std::span<const LaneData> lanes) {
     LevelSize size{std::ssize(lanes), 0, 0};
     for (const LaneData& lane : lanes) {
         size.Cells += std::ssize(lane.IDList);
-        for (const std::string& cell : lane.IDList) size.Characters += std::ssize(cell) + 1;
+        for (const std::string& cell : lane.IDList) size.Bytes += std::ssize(cell) + 1;
     }
     return size;
 }
@@ -44,7 +48,7 @@ LevelSize MeasureLanes(std::span<const LaneData> lanes) {
 std::optional<std::string> LevelSizeFault(LevelSize size) {
     const std::tuple<int64_t, int64_t, const char*> counts[] = {{size.Lanes, MostLevelLanes, "lanes"},
                                                                 {size.Cells, MostLevelCells, "cells"},
-                                                                {size.Characters, MostLevelCharacters, "characters"}};
+                                                                {size.Bytes, MostLevelBytes, "bytes"}};
     std::vector<std::string> excesses;
     for (const auto& [count, most, what] : counts) {
         if (count <= most) continue;
@@ -79,7 +83,9 @@ std::vector<std::string> SplitCells(std::string_view text, std::string_view sepa
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators) {
     if (!CheckLevelSize(MeasureLanes(text, separators))) return {};
     std::vector<LaneData> lanes;
-    for (const std::string& line : SplitCells(text, "\n")) lanes.push_back({SplitCells(line, separators)});
+    for (const std::string& line : SplitCells(engine::WithoutByteOrderMark(text), LineEnds)) {
+        lanes.push_back({SplitCells(line, separators)});
+    }
     return lanes;
 }
 

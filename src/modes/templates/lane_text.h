@@ -20,7 +20,7 @@ struct LevelSize {
     int64_t Lanes = 0;
     int64_t Cells = 0;
     /// Of the text.
-    int64_t Characters = 0;
+    int64_t Bytes = 0;
 };
 
 /// What `ParseLanes` would make of the text, counted without making it.
@@ -39,7 +39,8 @@ void RequireLevelFits(std::string_view text, std::string_view separators, std::s
 /// Splits at each character of `separators`. Empty cells are dropped, and blanks are kept.
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators);
 
-/// A lane for each line that is not empty. A text that is more than a game holds logs an error and gives no lane.
+/// A lane for each line that is not empty; a byte-order mark at the head is dropped. A text that is more than a game
+/// holds logs an error and gives no lane.
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators);
 
 /// In cells.
