@@ -95,12 +95,15 @@ TEST_F(Player, AFailingLineIsNamedAndEndsTheRun) {
 // A script saved with a byte-order mark failed at its first command.
 TEST_F(Player, AScriptReadsAlikeWithAByteOrderMarkAndEveryLineEnd) {
     for (const std::string head : {"", "\xEF\xBB\xBF"}) {
-        for (const std::string end : {"\n", "\r\n"}) {
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
             const std::string script =
                 head + "print /Game.name" + end + "// A comment." + end + "step 1" + end + "print store:none" + end;
             const auto [status, output] = Run(Command("flow", script));
             EXPECT_EQ(output, "\"Game\"\nnull\n") << testing::PrintToString(script);
             EXPECT_EQ(status, 0) << testing::PrintToString(script);
+
+            const auto failed = Run(Command("flow", head + "step 1" + end + end + "dance" + end));
+            EXPECT_THAT(failed.Output, HasSubstr("test.play:3: dance: unknown command")) << testing::PrintToString(end);
         }
     }
 }
