@@ -48,6 +48,8 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
 /// Removes the first character of UTF-8 from a text that is not empty and gives it; gives nothing, and removes one
 /// byte, where the bytes are no UTF-8.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
+/// Removes the first character as `TakeCharacter` does, and gives its bytes.
+std::string_view TakeCharacterBytes(std::string_view& text);
 
 /// The first `count` characters of UTF-8, a byte that is no UTF-8 counting as one.
 std::string_view FirstCharacters(std::string_view text, size_t count);

@@ -14,22 +14,36 @@ constexpr int64_t MostLevelBytes = 1'000'000;
 /// A line ends at a line feed, a carriage return or both: a text written on any system reads the same.
 constexpr std::string_view LineEnds = "\r\n";
 
+/// Each character of the text, as its bytes.
+std::vector<std::string_view> CharactersOf(std::string_view text) {
+    std::vector<std::string_view> characters;
+    while (!text.empty()) characters.push_back(engine::TakeCharacterBytes(text));
+    return characters;
+}
+
+bool IsAmong(std::string_view character, std::span<const std::string_view> characters) {
+    return std::ranges::find(characters, character) != characters.end();
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(LaneData, IDList)
 
 LevelSize MeasureLanes(std::string_view text, std::string_view separators) {
+    static const auto lineEnds = CharactersOf(LineEnds);
+    const auto separating = CharactersOf(separators);
     LevelSize size{0, 0, std::ssize(text)};
     bool isInLine = false;
     bool isInCell = false;
-    for (const char character : engine::WithoutByteOrderMark(text)) {
-        if (LineEnds.find(character) != LineEnds.npos) {
+    for (std::string_view rest = engine::WithoutByteOrderMark(text); !rest.empty();) {
+        const std::string_view character = engine::TakeCharacterBytes(rest);
+        if (IsAmong(character, lineEnds)) {
             isInLine = false;
             isInCell = false;
             continue;
         }
         if (!std::exchange(isInLine, true)) ++size.Lanes;
-        const bool separates = separators.find(character) != separators.npos;
+        const bool separates = IsAmong(character, separating);
         if (!separates && !isInCell) ++size.Cells;
         isInCell = !separates;
     }
@@ -71,12 +85,17 @@ void RequireLevelFits(std::string_view text, std::string_view separators, std::s
 }
 
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators) {
+    const auto separating = CharactersOf(separators);
     std::vector<std::string> cells;
-    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        cells.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
+    size_t start = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t at = text.size() - rest.size();
+        const std::string_view character = engine::TakeCharacterBytes(rest);
+        if (!IsAmong(character, separating)) continue;
+        if (at > start) cells.emplace_back(text.substr(start, at - start));
+        start = at + character.size();
     }
+    if (text.size() > start) cells.emplace_back(text.substr(start));
     return cells;
 }
 

@@ -20,6 +20,20 @@ TEST(LaneText, DropsEmptyLinesAndCellsAndTrimsNothing) {
     EXPECT_THAT(SplitCells("a;b", ""), ElementsAre("a;b"));
 }
 
+// The separators' characters were taken byte by byte: "，" split "＿" and "中", which share some of its bytes.
+TEST(LaneText, ASeparatorOfSeveralBytesSplitsOnlyAtItsWholeCharacter) {
+    const std::string text = "＿，中;é\n\xBC，\xEF";
+    const auto lanes = ParseLanes(text, "，;");
+    ASSERT_EQ(lanes.size(), 2u);
+    EXPECT_THAT(lanes[0].IDList, ElementsAre("＿", "中", "é"));
+    EXPECT_THAT(lanes[1].IDList, ElementsAre("\xBC", "\xEF"));
+    EXPECT_EQ(MeasureLanes(text, "，;").Cells, 5);
+    EXPECT_THAT(SplitCells("a\xFF"
+                           "b\xFF",
+                           "\xFF"),
+                ElementsAre("a", "b"));
+}
+
 // A text saved with a carriage return before each line feed made every last cell "o\r", a piece no level has.
 TEST(LaneText, EveryLineEndAndAByteOrderMarkReadAlike) {
     for (const std::string text : {"a;b\nc\n", "a;b\r\nc\r\n", "a;b\rc\r", "a;b\r\n\r\nc",
