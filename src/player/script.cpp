@@ -95,6 +95,17 @@ bool IsReached(std::string_view name, const Value& expected) {
     }
 }
 
+/// Reads up to a line feed, a carriage return or both, as a file written on any system ends its lines.
+bool ReadLine(std::istream& stream, std::string& line) {
+    line.clear();
+    for (int read = stream.get(); read != std::char_traits<char>::eof(); read = stream.get()) {
+        if (read == '\r' && stream.peek() == '\n') stream.get();
+        if (read == '\r' || read == '\n') return true;
+        line += static_cast<char>(read);
+    }
+    return !line.empty();
+}
+
 /// Lines that do not need the scene: `set`, `print` and `expect` of a store value.
 bool TouchesTheStoreAlone(std::string_view line) {
     const auto [name, arguments] = SplitFirstWord(line);
@@ -123,9 +134,9 @@ bool ScriptRunner::Run(std::function<bool()> runFrame) {
 }
 
 const std::optional<ScriptRunner::Line>& ScriptRunner::NextLine() {
-    for (std::string text; !_nextLine && std::getline(_script, text);) {
+    for (std::string text; !_nextLine && ReadLine(_script, text);) {
         ++_linesRead;
-        const std::string_view line = Trim(text);
+        const std::string_view line = Trim(_linesRead == 1 ? engine::WithoutByteOrderMark(text) : text);
         if (!line.empty() && !line.starts_with("//")) _nextLine = Line{_linesRead, std::string(line)};
     }
     return _nextLine;

@@ -92,6 +92,40 @@ TEST_F(Player, AFailingLineIsNamedAndEndsTheRun) {
 }
 
 // A script's line was echoed raw and whole, and a printed text could hold what acts on the terminal.
+// A script saved with a byte-order mark failed at its first command.
+TEST_F(Player, AScriptReadsAlikeWithAByteOrderMarkAndEveryLineEnd) {
+    for (const std::string head : {"", "\xEF\xBB\xBF"}) {
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            const std::string script =
+                head + "print /Game.name" + end + "// A comment." + end + "step 1" + end + "print store:none" + end;
+            const auto [status, output] = Run(Command("flow", script));
+            EXPECT_EQ(output, "\"Game\"\nnull\n") << testing::PrintToString(script);
+            EXPECT_EQ(status, 0) << testing::PrintToString(script);
+
+            const auto failed = Run(Command("flow", head + "step 1" + end + end + "dance" + end));
+            EXPECT_THAT(failed.Output, HasSubstr("test.play:3: dance: unknown command")) << testing::PrintToString(end);
+        }
+    }
+}
+
+// A number that no double holds stopped the JSON parser before a line could be named.
+TEST_F(Player, ANumberAScriptCannotHoldIsShownAsWrittenOnItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"set store:size 1e400",
+         "test.play:2: set store:size 1e400: the number \"1e400\" at line 1, column 1 is beyond"},
+        {"call #LivesController.SetNewLives [-1e400]",
+         "test.play:2: call #LivesController.SetNewLives [-1e400]: the "
+         "number \"-1e400\" at line 1, column 2 is beyond what 64 bits"},
+        {"call #LivesController.SetNewLives [-9223372036854775809]",
+         "expected a whole number that fits 64 bits, found -9223372036854775809"},
+        {"expect store:none 18446744073709551616", "expected 18446744073709551616, found null"}};
+    for (const auto& [line, message] : cases) {
+        const auto [status, output] = Run(Command("flow", engine::Format("step 1\n{0}\nprint /Game.name", line)));
+        EXPECT_THAT(output, testing::AllOf(HasSubstr(message), testing::Not(HasSubstr("\"Game\""))));
+        EXPECT_EQ(status, 1) << line;
+    }
+}
+
 TEST_F(Player, WhatAScriptEchoesAndPrintsHidesNothingInOneShortLine) {
     const std::string line = "dance A\x1B[31mRED\xC2\x85\xE2\x80\xAE\x7F" + std::string(1'000'000, 'x');
     const auto [status, output] =
@@ -284,6 +318,23 @@ TEST_F(Player, ALevelTextLargerThanAGameHoldsIsRefusedWhereALargeOnePlays) {
             EXPECT_THAT(output,
                         HasSubstr("LevelData[0].LevelDataSerializable: the level is more than a game holds: " + size));
             EXPECT_EQ(status, 2) << scene;
+        }
+    }
+}
+
+// A level saved with a carriage return before each line feed built nothing of its lines' last cells.
+TEST_F(Player, ALevelTextPlaysAlikeWithAByteOrderMarkAndEveryLineEnd) {
+    const auto written = [](std::string head, std::string end) {
+        return [=](const std::vector<std::string>& lines, auto) { return head + engine::Join(lines, end); };
+    };
+    const std::string play =
+        "step 5\nclick /Game/Screens/Menu/Play\nuntil #GameplayManager.IsInGameplay true 10\nstep 30";
+    for (const std::string scene : {"lanes", "curvetrack", "tintsprint2", "grid"}) {
+        const std::string plain = Run(Command(SceneWithFirstLevel(Folder, scene, written("", "\\n")), play)).Output;
+        for (const auto& [head, end] : {std::pair{"", "\\r\\n"}, {"", "\\r"}, {"\\ufeff", "\\r\\n"}}) {
+            const auto [status, output] = Run(Command(SceneWithFirstLevel(Folder, scene, written(head, end)), play));
+            EXPECT_EQ(output, plain) << scene << " " << head << end;
+            EXPECT_EQ(status, 0) << scene << " " << head << end;
         }
     }
 }

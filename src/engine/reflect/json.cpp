@@ -17,13 +17,20 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Value Result;
 
+    explicit ValueBuilder(std::string_view text) : _text(text) {}
+
     bool null() override { return Add({}); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(int64_t value) override { return Add(value); }
     bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
+        if (std::in_range<int64_t>(value)) return Add(static_cast<int64_t>(value));
+        return AddWide(std::to_string(value), static_cast<double>(value));
     }
-    bool number_float(double value, const std::string&) override { return Add(value); }
+    /// A whole number that no 64 bits hold arrives here too, rounded, with its text.
+    bool number_float(double value, const std::string& written) override {
+        const bool isWhole = written.find_first_of(".eE") == std::string::npos;
+        return isWhole ? AddWide(written, value) : Add(value);
+    }
     bool string(std::string& text) override { return Add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(true); }
@@ -37,7 +44,12 @@ public:
     }
 
     /// The parser's message, with the part of the text last read quoted as every message quotes outside text.
-    bool parse_error(size_t, const std::string& lastRead, const nlohmann::json::exception& error) override {
+    /// A number beyond a double's range ends the parse as well, and its message names no place: it is given one.
+    bool parse_error(size_t position, const std::string& lastRead, const nlohmann::json::exception& error) override {
+        if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) {
+            throw DataError(Format("the number {0} at {1} is beyond what 64 bits hold", Quoted(lastRead),
+                                   PlaceOf(position - lastRead.size())));
+        }
         std::string_view message = error.what();
         message.remove_prefix(message.find(' ') + 1);
         const std::string cited = "'" + lastRead + "'";
@@ -56,6 +68,18 @@ private:
         Value::List Items;
         Value::Record Entries;
     };
+
+    /// As the parser's own messages count: lines from 1, and in a line the bytes before the place, from 1.
+    std::string PlaceOf(size_t position) const {
+        const std::string_view before = _text.substr(0, position);
+        const auto line = std::ranges::count(before, '\n') + 1;
+        const size_t lineStart = before.rfind('\n') + 1;
+        return Format("line {0}, column {1}", line, position - lineStart + 1);
+    }
+
+    bool AddWide(const std::string& written, double nearest) {
+        return Add(Value::WideInteger{std::make_shared<const std::string>(written), nearest});
+    }
 
     bool Add(Value value) {
         if (_open.empty()) {
@@ -80,6 +104,7 @@ private:
         return closed.IsRecord ? Add(std::move(closed.Entries)) : Add(std::move(closed.Items));
     }
 
+    std::string_view _text;
     std::vector<Container> _open;
 };
 
@@ -176,7 +201,7 @@ private:
 Value ParseJson(std::string_view text) {
     // The parser would take it for the end of the text, and overlook what follows.
     if (text.find('\0') != std::string_view::npos) throw DataError("the text holds a zero byte");
-    ValueBuilder builder;
+    ValueBuilder builder(text);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.Result);
 }
@@ -188,6 +213,7 @@ std::string ToJson(const Value& value) {
         case Value::Kind::Integer: return ToText(value.AsInteger());
         case Value::Kind::Float: return WriteNumber(value.AsFloat());
         case Value::Kind::Double: return WriteNumber(value.AsDouble());
+        case Value::Kind::WideInteger: return value.AsWrittenNumber();
         case Value::Kind::Text: return Quote(value.AsText());
         case Value::Kind::Floats: return "[" + WriteFloats(value.AsFloats(0, 4)) + "]";
         case Value::Kind::List: return "[" + WriteAll(value.AsList(), ToJson) + "]";

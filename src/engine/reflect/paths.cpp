@@ -15,4 +15,25 @@ PathExamination ExaminePath(const fs::path& path) {
     return {status.type(), {}};
 }
 
+namespace {
+
+/// Answers whether the walk goes on.
+bool WalkWithin(const fs::path& folder, const FolderVisit& visit, const UnreadableFolder& unreadable) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code unknownType;
+        const bool isFolder = entry->symlink_status(unknownType).type() == fs::file_type::directory;
+        if (!(isFolder ? WalkWithin(entry->path(), visit, unreadable) : visit(*entry))) return false;
+    }
+    if (error && error != std::errc::no_such_file_or_directory) unreadable(folder, error);
+    return true;
+}
+
+}  // namespace
+
+void WalkFolder(const fs::path& folder, const FolderVisit& visit, const UnreadableFolder& unreadable) {
+    WalkWithin(folder, visit, unreadable);
+}
+
 }  // namespace engine

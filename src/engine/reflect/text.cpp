@@ -184,6 +184,18 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(spaces) + 1);
 }
 
+std::string_view TakeCharacterBytes(std::string_view& text) {
+    const std::string_view whole = text;
+    TakeCharacter(text);
+    return whole.substr(0, whole.size() - text.size());
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.starts_with(mark)) text.remove_prefix(mark.size());
+    return text;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

@@ -49,6 +49,8 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
 /// Removes the first character of UTF-8 from a text that is not empty and gives it; gives nothing, and removes one
 /// byte, where the bytes are no UTF-8.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
+/// Removes the first character as `TakeCharacter` does, and gives its bytes.
+std::string_view TakeCharacterBytes(std::string_view& text);
 
 /// The first `count` characters of UTF-8, a byte that is no UTF-8 counting as one.
 std::string_view FirstCharacters(std::string_view text, size_t count);
@@ -75,6 +77,8 @@ std::string Quoted(std::string_view text);
 std::string Shown(std::string_view text, size_t longest = LongestQuotation);
 
 std::string_view Trim(std::string_view text);
+/// The text without the byte-order mark that some editors write at the head of a UTF-8 file.
+std::string_view WithoutByteOrderMark(std::string_view text);
 /// Keeps empty pieces: n separators give n + 1 pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

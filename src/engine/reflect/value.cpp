@@ -14,6 +14,7 @@ Value::Value(int value) : _data(int64_t{value}) {}
 Value::Value(int64_t value) : _data(value) {}
 Value::Value(float value) : _data(value) {}
 Value::Value(double value) : _data(value) {}
+Value::Value(WideInteger number) : _data(std::move(number)) {}
 Value::Value(const char* text) : _data(std::string(text)) {}
 Value::Value(std::string text) : _data(std::move(text)) {}
 Value::Value(Floats floats) : _data(floats) {}
@@ -51,9 +52,9 @@ Ref<Object> Value::AsReference() const {
 
 int64_t Value::AsInteger() const {
     if (const auto* whole = std::get_if<int64_t>(&_data)) return *whole;
-    if (!IsNumber() || std::trunc(AsDouble()) != AsDouble() || std::abs(AsDouble()) > 9e18) {
-        ThrowExpected("a whole number");
-    }
+    if (!IsNumber() || std::trunc(AsDouble()) != AsDouble()) ThrowExpected("a whole number");
+    if (GetKind() == Kind::WideInteger || std::abs(AsDouble()) > 9e18)
+        ThrowExpected("a whole number that fits 64 bits");
     return static_cast<int64_t>(AsDouble());
 }
 
@@ -65,7 +66,12 @@ int Value::AsInt() const {
 double Value::AsDouble() const {
     if (const auto* whole = std::get_if<int64_t>(&_data)) return static_cast<double>(*whole);
     if (const auto* single = std::get_if<float>(&_data)) return *single;
+    if (const auto* wide = std::get_if<WideInteger>(&_data)) return wide->Nearest;
     return Expect<double>("a number");
+}
+
+const std::string& Value::AsWrittenNumber() const {
+    return *Expect<WideInteger>("a whole number beyond 64 bits").Written;
 }
 
 float Value::AsFloat() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,13 @@ public:
         size_t Count = 0;
     };
 
-    enum class Kind { Null, Bool, Integer, Float, Double, Text, Floats, List, Record, Reference };
+    /// A whole number written beyond 64 bits. It reads as the nearest double and shows as it was written.
+    struct WideInteger {
+        std::shared_ptr<const std::string> Written;
+        double Nearest = 0;
+    };
+
+    enum class Kind { Null, Bool, Integer, Float, Double, WideInteger, Text, Floats, List, Record, Reference };
 
     Value();
     Value(bool value);
@@ -33,6 +40,7 @@ public:
     Value(int64_t value);
     Value(float value);
     Value(double value);
+    Value(WideInteger number);
     Value(const char* text);
     Value(std::string text);
     Value(Floats floats);
@@ -49,17 +57,19 @@ public:
 
     Kind GetKind() const { return static_cast<Kind>(_data.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
-    bool IsNumber() const { return GetKind() >= Kind::Integer && GetKind() <= Kind::Double; }
+    bool IsNumber() const { return GetKind() >= Kind::Integer && GetKind() <= Kind::WideInteger; }
     bool IsText() const { return GetKind() == Kind::Text; }
     bool IsList() const { return GetKind() == Kind::List; }
     bool IsRecord() const { return GetKind() == Kind::Record; }
     bool IsReference() const { return GetKind() == Kind::Reference; }
 
     bool AsBool() const;
-    /// Any number without a fraction.
+    /// Any number without a fraction that fits 64 bits.
     int64_t AsInteger() const;
     int AsInt() const;
     double AsDouble() const;
+    /// As written, for a WideInteger.
+    const std::string& AsWrittenNumber() const;
     float AsFloat() const;
     const std::string& AsText() const;
     /// Between `fewest` and `most` numbers, held either way.
@@ -80,7 +90,9 @@ private:
     template <class T>
     const T& Expect(std::string_view wanted) const;
 
-    std::variant<std::monostate, bool, int64_t, float, double, std::string, Floats, List, Record, Ref<Object>> _data;
+    std::variant<std::monostate, bool, int64_t, float, double, WideInteger, std::string, Floats, List, Record,
+                 Ref<Object>>
+        _data;
 };
 
 }  // namespace engine

@@ -4,28 +4,46 @@ namespace vantric {
 
 namespace {
 
-// The shipped levels have at most 9 lanes, 90 cells and 300 characters. A level of 100,000 cells that are all pieces
-// takes some 0.9 GB and a few seconds to build; the lanes' bound leaves room for a grid of as many rows.
+// The shipped levels have at most 9 lanes, 90 cells and 300 bytes. A level of 100,000 cells that are all pieces
+// takes some 0.9 GB and a few seconds to build; the lanes' bound leaves room for a grid of as many rows. The text is
+// bounded in bytes, as the memory it takes is.
 constexpr int64_t MostLevelLanes = 100'000;
 constexpr int64_t MostLevelCells = 100'000;
-constexpr int64_t MostLevelCharacters = 1'000'000;
+constexpr int64_t MostLevelBytes = 1'000'000;
+
+/// A line ends at a line feed, a carriage return or both: a text written on any system reads the same.
+constexpr std::string_view LineEnds = "\r\n";
+
+/// Each character of the text, as its bytes.
+std::vector<std::string_view> CharactersOf(std::string_view text) {
+    std::vector<std::string_view> characters;
+    while (!text.empty()) characters.push_back(engine::TakeCharacterBytes(text));
+    return characters;
+}
+
+bool IsAmong(std::string_view character, std::span<const std::string_view> characters) {
+    return std::ranges::find(characters, character) != characters.end();
+}
 
 }  // namespace
 
 ENGINE_DESCRIBE(LaneData, IDList)
 
 LevelSize MeasureLanes(std::string_view text, std::string_view separators) {
+    static const auto lineEnds = CharactersOf(LineEnds);
+    const auto separating = CharactersOf(separators);
     LevelSize size{0, 0, std::ssize(text)};
     bool isInLine = false;
     bool isInCell = false;
-    for (const char character : text) {
-        if (character == '\n') {
+    for (std::string_view rest = engine::WithoutByteOrderMark(text); !rest.empty();) {
+        const std::string_view character = engine::TakeCharacterBytes(rest);
+        if (IsAmong(character, lineEnds)) {
             isInLine = false;
             isInCell = false;
             continue;
         }
         if (!std::exchange(isInLine, true)) ++size.Lanes;
-        const bool separates = separators.find(character) != separators.npos;
+        const bool separates = IsAmong(character, separating);
         if (!separates && !isInCell) ++size.Cells;
         isInCell = !separates;
     }
@@ -36,7 +54,7 @@ LevelSize MeasureLanes(std::span<const LaneData> lanes) {
     LevelSize size{std::ssize(lanes), 0, 0};
     for (const LaneData& lane : lanes) {
         size.Cells += std::ssize(lane.IDList);
-        for (const std::string& cell : lane.IDList) size.Characters += std::ssize(cell) + 1;
+        for (const std::string& cell : lane.IDList) size.Bytes += std::ssize(cell) + 1;
     }
     return size;
 }
@@ -44,7 +62,7 @@ LevelSize MeasureLanes(std::span<const LaneData> lanes) {
 std::optional<std::string> LevelSizeFault(LevelSize size) {
     const std::tuple<int64_t, int64_t, const char*> counts[] = {{size.Lanes, MostLevelLanes, "lanes"},
                                                                 {size.Cells, MostLevelCells, "cells"},
-                                                                {size.Characters, MostLevelCharacters, "characters"}};
+                                                                {size.Bytes, MostLevelBytes, "bytes"}};
     std::vector<std::string> excesses;
     for (const auto& [count, most, what] : counts) {
         if (count <= most) continue;
@@ -67,19 +85,26 @@ void RequireLevelFits(std::string_view text, std::string_view separators, std::s
 }
 
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators) {
+    const auto separating = CharactersOf(separators);
     std::vector<std::string> cells;
-    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        cells.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
+    size_t start = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t at = text.size() - rest.size();
+        const std::string_view character = engine::TakeCharacterBytes(rest);
+        if (!IsAmong(character, separating)) continue;
+        if (at > start) cells.emplace_back(text.substr(start, at - start));
+        start = at + character.size();
     }
+    if (text.size() > start) cells.emplace_back(text.substr(start));
     return cells;
 }
 
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators) {
     if (!CheckLevelSize(MeasureLanes(text, separators))) return {};
     std::vector<LaneData> lanes;
-    for (const std::string& line : SplitCells(text, "\n")) lanes.push_back({SplitCells(line, separators)});
+    for (const std::string& line : SplitCells(engine::WithoutByteOrderMark(text), LineEnds)) {
+        lanes.push_back({SplitCells(line, separators)});
+    }
     return lanes;
 }
 

@@ -20,7 +20,7 @@ struct LevelSize {
     int64_t Lanes = 0;
     int64_t Cells = 0;
     /// Of the text.
-    int64_t Characters = 0;
+    int64_t Bytes = 0;
 };
 
 /// What `ParseLanes` would make of the text, counted without making it.
@@ -36,10 +36,12 @@ bool CheckLevelSize(LevelSize size);
 /// Throws a DataError, which names the size, when the text or the lanes beside it are more than a game holds.
 void RequireLevelFits(std::string_view text, std::string_view separators, std::span<const LaneData> lanes);
 
-/// Splits at each character of `separators`. Empty cells are dropped, and blanks are kept.
+/// Splits at each character of `separators`, which may be one of several bytes. Empty cells are dropped, and blanks
+/// are kept.
 std::vector<std::string> SplitCells(std::string_view text, std::string_view separators);
 
-/// A lane for each line that is not empty. A text that is more than a game holds logs an error and gives no lane.
+/// A lane for each line that is not empty; a byte-order mark at the head is dropped. A text that is more than a game
+/// holds logs an error and gives no lane.
 std::vector<LaneData> ParseLanes(std::string_view text, std::string_view separators);
 
 /// In cells.

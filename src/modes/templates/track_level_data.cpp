@@ -33,13 +33,13 @@ LevelSize TrackLevelData::PregeneratedSize(std::span<const std::string> items) c
     const int64_t laneCount = PregeneratorLaneCount;
     const int64_t rowCount = std::ssize(items) / 2;
     LevelSize size{laneCount, laneCount * rowCount, 0};
-    // Counting the characters of a level that is too large already could overflow.
+    // Counting the bytes of a level that is too large already could overflow.
     if (LevelSizeFault(size)) return size;
     size_t longestSuffix = EmptyElement.size();
     for (const std::string& suffix : PerLaneElementIDList) longestSuffix = std::max(longestSuffix, suffix.size());
     // In each lane a row is an element and its suffix, or the empty element, each at most as long as the longest.
     const auto perRow = static_cast<int64_t>(LaneElementSeparator.size() + longestSuffix + SeparatorToken.size());
-    size.Characters = laneCount * (std::ssize(PregeneratorDataString) + rowCount * perRow + 1);
+    size.Bytes = laneCount * (std::ssize(PregeneratorDataString) + rowCount * perRow + 1);
     return size;
 }
 

@@ -9,8 +9,6 @@ using engine::Format;
 using engine::Log;
 using engine::Quoted;
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 /// In lower case and without separators.
 std::string NormalizeLocale(std::string locale) {
     std::erase_if(locale, [](char letter) { return letter == '-' || letter == '_'; });
@@ -152,8 +150,7 @@ Translations LocalizationDataManager::LoadLanguage(int languageIndex) {
 }
 
 void LocalizationDataManager::ReadFile(const engine::TextAsset& file, Translations& translations) {
-    std::string_view text = file.Text;
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    const std::string_view text = engine::WithoutByteOrderMark(file.Text);
     int number = 0;
     for (const std::string_view line : SplitAtAny(text, NewlineSplit)) {
         ++number;

@@ -27,6 +27,22 @@ protected:
         std::_Exit(0);
     }
 
+    /// What a walk from `start` met, in order of name: each entry from the folder, or "!" and the reason for a folder
+    /// that could not be read.
+    std::vector<std::string> Walk(const fs::path& start, int mostEntries = 100) const {
+        std::vector<std::string> met;
+        const auto take = [&](const fs::directory_entry& entry) {
+            met.push_back(entry.path().lexically_relative(Folder.Path()).string());
+            return std::ssize(met) < mostEntries;
+        };
+        engine::WalkFolder(start, take, [&](const fs::path& folder, const std::error_code& error) {
+            met.push_back("!" + folder.lexically_relative(Folder.Path()).string().substr(0, 20) + ": " +
+                          error.message());
+        });
+        std::ranges::sort(met);
+        return met;
+    }
+
     TemporaryFolder Folder;
 };
 
@@ -73,6 +89,36 @@ TEST_F(Paths, ARelativePathInARemovedWorkingFolderIsAFailure) {
         EndWithFailureOf("file");
     };
     EXPECT_EXIT(examineThere(), testing::ExitedWithCode(0), "\\[the working folder cannot be found: .+\\]");
+}
+
+// The fonts' walk stepped with an increment that throws, so that a folder it could not read ended the game.
+TEST_F(Paths, AWalkTakesEveryEntryButFoldersBehindLinksAndNeverThrows) {
+    Folder.Write("folder/inside", "bytes");
+    Folder.Write("folder/deeper/far", "bytes");
+    fs::create_directory_symlink("folder", Folder.Path() / "link");
+    const std::string tooLong(5000, 'a');
+    const std::pair<fs::path, std::vector<std::string>> cases[] = {
+        {"", {"file", "folder/deeper/far", "folder/inside", "link", "loop_a", "loop_b"}},
+        {"folder", {"folder/deeper/far", "folder/inside"}},
+        {"none", {}},
+        {"file", {"!file: Not a directory"}},
+        {"loop_a", {"!loop_a: Too many levels of symbolic links"}},
+        {tooLong, {"!" + tooLong.substr(0, 20) + ": File name too long"}}};
+    for (const auto& [start, met] : cases)
+        EXPECT_THAT(Walk(Folder.Path() / start), testing::ElementsAreArray(met)) << start;
+    EXPECT_THAT(Walk(Folder.Path(), 1), testing::SizeIs(1));
+
+    // The ordinary user may read all but the one folder.
+    fs::permissions(Folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(Folder.Path() / "folder/deeper", fs::perms::none);
+    const auto walkAsOrdinaryUser = [&] {
+        BecomeOrdinaryUser();
+        std::cerr << "[" << engine::Join(Walk(Folder.Path() / "folder"), ", ") << "]";
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(walkAsOrdinaryUser(), testing::ExitedWithCode(0),
+                "\\[!folder/deeper: Permission denied, folder/inside\\]");
+    fs::permissions(Folder.Path() / "folder/deeper", fs::perms::owner_all);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/animation/animation_clip.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/render/composed_mesh.h"
 #include "engine/scene/scenes.h"
@@ -208,6 +209,40 @@ TEST_F(ContentFiles, AFaultyValueIsShownByAShortExcerptCutBetweenCharacters) {
         EXPECT_THAT(error, HasSubstr(message)) << message;
         EXPECT_LT(error.size(), 400u) << message;
     }
+}
+
+// A number beyond a double's range stopped the parser with no line, and a whole number beyond 64 bits was shown
+// rounded to one that fits.
+TEST_F(ContentFiles, ANumberNoFieldHoldsIsShownAsWrittenAndWhere) {
+    const auto probe = [](std::string fields) {
+        return "{\"objects\": [{\"name\": \"X\",\n  \"components\": [{\"class\": \"Probe\", " + fields + "}]}]}";
+    };
+    WriteContent("t/huge.json", R"({"name": "Huge", "position": [0, -1e400, 0]})");
+    WriteContent("t/clip.json", R"({"class": "AnimationClip", "Length": 1E+400})");
+    const std::pair<std::string, std::string> cases[] = {
+        {probe(R"("Speed": 1e400)"), R"(.json: the number "1e400" at line 2, column 46 is beyond what 64 bits hold)"},
+        {probe(R"("Slots": [{"Count": -1e400}])"), R"("-1e400" at line 2, column 57 is beyond)"},
+        {R"({"objects": [{"template": "@t/huge"}]})", R"(t/huge.json: the number "-1e400" at line 1, column 34)"},
+        {probe(R"("Slots": [{"Count": 1e10}])"),
+         "/X: Probe.Slots[0].Count: expected a whole number that fits 32 bits, found 10000000000"},
+        {probe(R"("Slots": [{"Count": -9223372036854775809}])"),
+         "Probe.Slots[0].Count: expected a whole number that fits 64 bits, found -9223372036854775809"},
+        {probe(R"("Slots": [{"Count": 9223372036854775808}])"), "fits 64 bits, found 9223372036854775808"},
+        {probe(R"("Slots": [{"Count": 18446744073709551616}])"), "fits 64 bits, found 18446744073709551616"},
+        {probe(R"("Slots": [{"Count": 1e19}])"), "expected a whole number that fits 64 bits, found 1e+19"},
+        {probe(R"("Temper": 99999999999999999999999)"), "expected one of Calm, Wild, found 99999999999999999999999"},
+        {probe(R"("Notes": -100000000000000000000)"),
+         "Probe.Notes: expected a reference, found -100000000000000000000"}};
+    for (const auto& [scene, message] : cases) EXPECT_THAT(ErrorOfScene(scene), HasSubstr(message)) << message;
+    EXPECT_THAT([] { Content::Load<AnimationClip>("t/clip"); },
+                ThrowsMessage<ContentError>(HasSubstr(R"(t/clip.json: the number "1E+400" at line 1, column 38)")));
+
+    // Written within range, they read as the nearest number a field holds.
+    EXPECT_EQ(Add<Probe>(R"("Speed": 18446744073709551616)")->Speed, 1.8446744e19f);
+    EXPECT_EQ(Add<Probe>(R"("Speed": -9223372036854775809)")->Speed, -9.223372e18f);
+    EXPECT_EQ(Add<Probe>(R"("Slots": [{"Count": -0}])")->Slots[0].Count, 0);
+    const std::string wide = "[-9223372036854775809,9223372036854775807,18446744073709551615,1e+19]";
+    EXPECT_EQ(ToJson(ParseJson(wide)), wide);
 }
 
 TEST_F(ContentFiles, AnEnumerationTakesOnlyTheValuesItNames) {

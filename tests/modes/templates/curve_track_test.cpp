@@ -79,11 +79,12 @@ TEST_F(CurveTrack, AFaultyColourIsLoggedAndTheRestIsBuilt) {
     EXPECT_EQ(Told(1), "colour 0, p 1 0");
 }
 
-// A cell that ended in a carriage return once logged as "0", the carriage return unseen.
+// A cell that ended in a carriage return once logged as "0", the carriage return unseen; a carriage return now ends
+// the line, and an escape is as hidden.
 TEST_F(CurveTrack, AFaultyCellIsQuotedWithItsHiddenBytesShown) {
-    LoadLevels({Text(R"(p_\u0085,p_0\r)")});
+    LoadLevels({Text(R"(p_\u0085,p_0\u001b)")});
     EXPECT_EQ(Logged(R"(No colour has the ID "\u0085".)"), 1);
-    EXPECT_EQ(Logged(R"(No colour has the ID "0\r".)"), 1);
+    EXPECT_EQ(Logged(R"(No colour has the ID "0\x1b".)"), 1);
 }
 
 TEST_F(CurveTrack, WithoutColoursTheWholeCellIsTheID) {
@@ -143,7 +144,7 @@ TEST_F(CurveTrack, ThePregeneratorWritesRowsAndLeavesTheTextWhenItCannot) {
     const std::string manyRows = Join(std::vector<std::string>(33'334, "wall,1"), ",");
     const std::tuple<int, std::string, const char*> tooLarge[] = {{100'001, "wall,1", "100001 lanes"},
                                                                   {3, manyRows, "100002 cells"},
-                                                                  {3, std::string(400'000, 'w') + ",1", "characters"}};
+                                                                  {3, std::string(400'000, 'w') + ",1", "bytes"}};
     for (const auto& [laneCount, items, message] : tooLarge) {
         level.PregeneratorLaneCount = laneCount;
         level.PregeneratorDataString = items;

@@ -15,9 +15,38 @@ TEST(LaneText, DropsEmptyLinesAndCellsAndTrimsNothing) {
     const auto lanes = ParseLanes("\na;;b;\n\n c,d\r\n;\n", ";,");
     ASSERT_EQ(lanes.size(), 3u);
     EXPECT_THAT(lanes[0].IDList, ElementsAre("a", "b"));
-    EXPECT_THAT(lanes[1].IDList, ElementsAre(" c", "d\r"));
+    EXPECT_THAT(lanes[1].IDList, ElementsAre(" c", "d"));
     EXPECT_THAT(lanes[2].IDList, IsEmpty());
     EXPECT_THAT(SplitCells("a;b", ""), ElementsAre("a;b"));
+}
+
+// The separators' characters were taken byte by byte: "，" split "＿" and "中", which share some of its bytes.
+TEST(LaneText, ASeparatorOfSeveralBytesSplitsOnlyAtItsWholeCharacter) {
+    const std::string text = "＿，中;é\n\xBC，\xEF";
+    const auto lanes = ParseLanes(text, "，;");
+    ASSERT_EQ(lanes.size(), 2u);
+    EXPECT_THAT(lanes[0].IDList, ElementsAre("＿", "中", "é"));
+    EXPECT_THAT(lanes[1].IDList, ElementsAre("\xBC", "\xEF"));
+    EXPECT_EQ(MeasureLanes(text, "，;").Cells, 5);
+    EXPECT_THAT(SplitCells("a\xFF"
+                           "b\xFF",
+                           "\xFF"),
+                ElementsAre("a", "b"));
+}
+
+// A text saved with a carriage return before each line feed made every last cell "o\r", a piece no level has.
+TEST(LaneText, EveryLineEndAndAByteOrderMarkReadAlike) {
+    for (const std::string text : {"a;b\nc\n", "a;b\r\nc\r\n", "a;b\rc\r", "a;b\r\n\r\nc",
+                                   "\xEF\xBB\xBF"
+                                   "a;b\r\nc",
+                                   "\xEF\xBB\xBF\r\na;b\nc"}) {
+        const auto lanes = ParseLanes(text, ";");
+        ASSERT_EQ(lanes.size(), 2u) << testing::PrintToString(text);
+        EXPECT_THAT(lanes[0].IDList, ElementsAre("a", "b")) << testing::PrintToString(text);
+        EXPECT_THAT(lanes[1].IDList, ElementsAre("c")) << testing::PrintToString(text);
+        EXPECT_EQ(MeasureLanes(text, ";").Lanes, 2) << testing::PrintToString(text);
+        EXPECT_EQ(MeasureLanes(text, ";").Cells, 3) << testing::PrintToString(text);
+    }
 }
 
 TEST(LaneText, MeasuringCountsWhatParsingMakes) {
@@ -42,7 +71,8 @@ TEST(LevelSize, EveryTextLevelThatIsMoreThanAGameHoldsIsRefusedAsItIsRead) {
         {lanes + text(LevelText(2, 50'001, ";")), "100002 cells where"},
         {lanes + R"(, "Data": [{"IDList": [)" + LevelText(1, 100'001, ",", R"("_")") + "]}]", "100001 cells where"},
         {R"("class": "LevelDataSerializable_GenericCurve")" + text(std::string(1'000'001, 'a')),
-         "1000001 characters where a level has at most 1000000"},
+         "1000001 bytes where a level has at most 1000000"},
+        {lanes + text(Join(std::vector<std::string>(500'001, "é"), "")), "1000002 bytes where a level has at most"},
         {R"("class": "LevelDataSerializable_TintSprint2")" + text(LevelText(100'001, 1, ",", ",")),
          "100001 lanes where a level has at most 100000"}};
     for (const auto& [fields, message] : cases) {

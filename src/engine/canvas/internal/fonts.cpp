@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "engine/reflect/paths.h"
 #include "engine/reflect/text.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -22,12 +24,17 @@ constexpr float Thickening = 0.03f;
 constexpr float SubPixels = 64;
 
 fs::path FindFontFile(const std::string& file) {
-    std::error_code error;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(FontFolder, fs::directory_options::skip_permission_denied, error)) {
-        if (entry.path().filename() == file) return entry.path();
-    }
-    throw DataError(Format("the font file {0} is not under {1}", Quoted(file), FontFolder));
+    fs::path found;
+    const auto find = [&](const fs::directory_entry& entry) {
+        if (entry.path().filename() == file) found = entry.path();
+        return found.empty();
+    };
+    WalkFolder(FontFolder, find, [](const fs::path& folder, const std::error_code& error) {
+        Log::Warning(Format("The font folder {0} is skipped from where it cannot be read: {1}", Quoted(folder.string()),
+                            error.message()));
+    });
+    if (found.empty()) throw DataError(Format("the font file {0} is not under {1}", Quoted(file), FontFolder));
+    return found;
 }
 
 }  // namespace

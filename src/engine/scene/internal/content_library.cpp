@@ -64,27 +64,21 @@ std::string ReadFile(const fs::path& file) {
 /// warning that names it inside the root: a folder from where its reading fails, a text that is no file. Links to
 /// folders are not followed.
 void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::string>& names) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        const fs::path& path = entry->path();
-        std::error_code unknownType;
-        if (entry->symlink_status(unknownType).type() == fs::file_type::directory) {
-            CollectTexts(path, root, names);
-        } else if (path.extension() != ".txt") {
-            continue;
-        } else if (IsFileWithin(path, root)) {
+    const auto collect = [&](const fs::directory_entry& entry) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".txt") return true;
+        if (IsFileWithin(path, root)) {
             names.insert(path.lexically_relative(root).replace_extension());
         } else {
             Log::Warning(Format("The text {0} is skipped: it is no file inside the content folder",
                                 Quoted(path.lexically_relative(root).string())));
         }
-    }
-    const bool isAbsent = error == std::errc::no_such_file_or_directory;
-    if (error && !isAbsent) {
+        return true;
+    };
+    WalkFolder(folder, collect, [&](const fs::path& unreadable, const std::error_code& error) {
         Log::Warning(Format("The folder {0} is skipped from where it cannot be read: {1}",
-                            Quoted(folder.lexically_relative(root).string()), error.message()));
-    }
+                            Quoted(unreadable.lexically_relative(root).string()), error.message()));
+    });
 }
 
 /// Calls `read`; an error from it learns the file's name, unless it comes from another file and knows its own.
