@@ -42,6 +42,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::CatchUp() {
+    // What a catch-up that threw has left.
+    _attachedBodies.clear();
     for (Fixture* fixture : _staleFixtures) {
         if (!fixture->Owner) continue;
         fixture->Refresh();
@@ -49,7 +51,8 @@ void PhysicsWorld::CatchUp() {
         NoteChanged(*fixture);
     }
     _staleFixtures.clear();
-    _tree.PlantNewcomers();
+    _attachedBodies.clear();
+    _tree.Settle();
 
     for (Body* body : _staleBodies) {
         if (body->Owner) body->Refresh();
@@ -80,6 +83,13 @@ void PhysicsWorld::FollowRulesOf(const PhysicsWorld& other) {
 
 void PhysicsWorld::NoteAwake(Body& body) {
     if (!std::exchange(body.IsAwake, true)) _awakeBodies.push_back(&body);
+}
+
+Rigidbody* PhysicsWorld::AttachedBodyOf(const Collider& collider) {
+    // Colliders that share an object share its body, and the search goes through all the object's components.
+    const auto [found, isNew] = _attachedBodies.try_emplace(&collider.GetSceneObject());
+    if (isNew) found->second = collider.AttachedBody().Get();
+    return found->second;
 }
 
 void PhysicsWorld::QueueForWriting(Body& body) {

@@ -33,6 +33,8 @@ public:
     void NoteStale(Fixture& fixture) { _staleFixtures.push_back(&fixture); }
     void NoteStale(Body& body) { _staleBodies.push_back(&body); }
     void NoteAwake(Body& body);
+    /// The collider's AttachedBody, found once for each object in a catch-up, when no game code runs.
+    Rigidbody* AttachedBodyOf(const Collider& collider);
     void QueueForWriting(Body& body);
     bool IsWritingTransforms() const { return _isWritingTransforms; }
     /// Takes it out of the world at once, and frees it in the next step, when nothing points to it any more.
@@ -58,6 +60,7 @@ private:
     bool _isWritingTransforms = false;
 
     std::vector<Fixture*> _staleFixtures;
+    std::unordered_map<const SceneObject*, Rigidbody*> _attachedBodies;
     std::vector<Fixture*> _changedFixtures;
     std::vector<std::unique_ptr<Fixture>> _retiredFixtures;
     std::vector<Body*> _staleBodies;
