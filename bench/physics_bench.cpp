@@ -90,7 +90,7 @@ void PhysicsBuildAndDestroy(benchmark::State& state) {
 
 /// As a curved track of one-cell lanes lays them: triggers without bodies side by side across the track at one
 /// distance, each overlapping most of the others. They are built and meet the runner's body in the first step.
-void PhysicsFirstStepOfLanesSideBySide(benchmark::State& state) {
+void PhysicsFirstStepOfTriggersSideBySide(benchmark::State& state) {
     World world(DefaultOptions());
     const int64_t count = state.range();
     Measure(state, [&] {
@@ -132,7 +132,7 @@ void PhysicsOneObjectOfManyBoxes(benchmark::State& state) {
 BENCHMARK(PhysicsStepOfTriggersAndFallingBoxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsStepAmongRestingColliders)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsBuildAndDestroy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhysicsFirstStepOfLanesSideBySide)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(PhysicsFirstStepOfTriggersSideBySide)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(PhysicsOneObjectOfManyBoxes)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -43,7 +43,7 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::CatchUp() {
     // What a catch-up that threw has left.
-    _attachedBodies.clear();
+    _lastObject = nullptr;
     for (Fixture* fixture : _staleFixtures) {
         if (!fixture->Owner) continue;
         fixture->Refresh();
@@ -51,7 +51,7 @@ void PhysicsWorld::CatchUp() {
         NoteChanged(*fixture);
     }
     _staleFixtures.clear();
-    _attachedBodies.clear();
+    _lastObject = nullptr;
     _tree.Settle();
 
     for (Body* body : _staleBodies) {
@@ -86,10 +86,13 @@ void PhysicsWorld::NoteAwake(Body& body) {
 }
 
 Rigidbody* PhysicsWorld::AttachedBodyOf(const Collider& collider) {
-    // Colliders that share an object share its body, and the search goes through all the object's components.
-    const auto [found, isNew] = _attachedBodies.try_emplace(&collider.GetSceneObject());
-    if (isNew) found->second = collider.AttachedBody().Get();
-    return found->second;
+    // The search goes through all the components of the object, which may be a body of thousands of colliders.
+    const SceneObject* object = &collider.GetSceneObject();
+    if (object != _lastObject) {
+        _lastObjectsBody = collider.AttachedBody().Get();
+        _lastObject = object;
+    }
+    return _lastObjectsBody;
 }
 
 void PhysicsWorld::QueueForWriting(Body& body) {

@@ -33,7 +33,8 @@ public:
     void NoteStale(Fixture& fixture) { _staleFixtures.push_back(&fixture); }
     void NoteStale(Body& body) { _staleBodies.push_back(&body); }
     void NoteAwake(Body& body);
-    /// The collider's AttachedBody, found once for each object in a catch-up, when no game code runs.
+    /// The collider's AttachedBody. In a catch-up no game code runs, so the colliders of one object that are worked
+    /// in one after the other share one search.
     Rigidbody* AttachedBodyOf(const Collider& collider);
     void QueueForWriting(Body& body);
     bool IsWritingTransforms() const { return _isWritingTransforms; }
@@ -60,7 +61,8 @@ private:
     bool _isWritingTransforms = false;
 
     std::vector<Fixture*> _staleFixtures;
-    std::unordered_map<const SceneObject*, Rigidbody*> _attachedBodies;
+    const SceneObject* _lastObject = nullptr;
+    Rigidbody* _lastObjectsBody = nullptr;
     std::vector<Fixture*> _changedFixtures;
     std::vector<std::unique_ptr<Fixture>> _retiredFixtures;
     std::vector<Body*> _staleBodies;
