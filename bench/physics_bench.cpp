@@ -88,9 +88,52 @@ void PhysicsBuildAndDestroy(benchmark::State& state) {
     });
 }
 
+/// As a curved track of one-cell lanes lays them: triggers without bodies side by side across the track at one
+/// distance, each overlapping most of the others. They are built and meet the runner's body in the first step.
+void PhysicsFirstStepOfTriggersSideBySide(benchmark::State& state) {
+    World world(DefaultOptions());
+    const int64_t count = state.range();
+    Measure(state, [&] {
+        const auto level = SceneObject::Create("Level");
+        Transform& runner = Place<SphereCollider>({0, 0.8f, -0.5f}, level->GetTransform());
+        runner.AddComponent<Rigidbody>()->SetIsKinematic(true);
+        for (int64_t i = 0; i < count; ++i) {
+            const float across = static_cast<float>(i) / static_cast<float>(count) * 4.4f - 2.2f;
+            Place<SphereCollider>({across, 0.8f, 0}, level->GetTransform())
+                .GetComponent<Collider>()
+                ->SetIsTrigger(true);
+        }
+        world.Step(StepTime);
+        Destroy(level);
+        world.Step(StepTime);
+    });
+    state.SetComplexityN(count);
+}
+
+/// One dynamic body made of many overlapping boxes, dropped on the ground: built, stepped and destroyed.
+void PhysicsOneObjectOfManyBoxes(benchmark::State& state) {
+    World world(DefaultOptions());
+    Place<BoxCollider>({0, -0.5f, 0}).SetLocalScale({200, 1, 200});
+    const int64_t count = state.range();
+    Measure(state, [&] {
+        const auto heap = SceneObject::Create("Heap");
+        heap->GetTransform().SetPosition({0, 1, 0});
+        for (int64_t i = 0; i < count; ++i) {
+            heap->AddComponent<BoxCollider>()->SetCenter(InRows(i, 0.01f, 0));
+        }
+        heap->AddComponent<Rigidbody>();
+        for (int step = 0; step < 5; ++step) world.Step(StepTime);
+        Destroy(heap);
+        world.Step(StepTime);
+    });
+    state.SetComplexityN(count);
+}
+
 BENCHMARK(PhysicsStepOfTriggersAndFallingBoxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsStepAmongRestingColliders)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsBuildAndDestroy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsFirstStepOfTriggersSideBySide)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(PhysicsOneObjectOfManyBoxes)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace bench

@@ -63,6 +63,29 @@ protected:
         }
     }
 
+    /// Builds the largest levels that a text holds, of one-cell lanes and of one lane, held by the builder's own level
+    /// class `Level`. Their pieces are triggers, as the game's are, and a runner's body stands among them as the first
+    /// frame is played.
+    template <class Level>
+    void PlayTheFirstFrameOfLevelsAtTheBound(const std::string& builderClass, const std::string& assetClass) {
+        LoadTrack(builderClass, assetClass,
+                  R"({"class": "SphereCollider", "IsTrigger": true, "Radius": 0.9, "Center": [0, 0.8, 0]})",
+                  {Text("_")});
+        Load(R"({"name": "Runner", "components": [{"class": "Rigidbody", "IsKinematic": true},
+            {"class": "SphereCollider", "Center": [0, 0.8, 0]}]})");
+        constexpr int bound = 100'000;
+        const std::vector<std::string> cells(bound, "p_0");
+        for (const char* separator : {"\n", ","}) {
+            const auto level = std::make_shared<Level>();
+            level->LevelDataAreaString = engine::Join(cells, separator);
+            Levels().CurrentLevelData = level;
+            Builder().Unsetup(false);
+            Builder().Setup();
+            Step();
+            EXPECT_EQ(Builder().InstanceList.size(), bound) << separator;
+        }
+    }
+
     static testing::Matcher<engine::Vector3> IsAt(float x, float z) { return IsNear({x, 0, z}, 0.05f); }
 };
 

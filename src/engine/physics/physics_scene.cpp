@@ -6,7 +6,13 @@ namespace engine {
 
 ENGINE_DESCRIBE(PhysicsScene, Step)
 
-PhysicsScene::PhysicsScene() : _world(std::make_shared<PhysicsWorld>()) {}
+PhysicsScene::PhysicsScene() : _world(std::make_shared<PhysicsWorld>()) {
+    ++_count;
+}
+
+PhysicsScene::~PhysicsScene() {
+    --_count;
+}
 
 void PhysicsScene::Step(float seconds) {
     _world->FollowRulesOf(GetSystem<PhysicsWorld>());
@@ -14,7 +20,7 @@ void PhysicsScene::Step(float seconds) {
 }
 
 PhysicsWorld& PhysicsMembership::Join(const Component& member) {
-    const Ref<PhysicsScene> scene = member.GetComponentInParent<PhysicsScene>();
+    const Ref<PhysicsScene> scene = PhysicsScene::_count > 0 ? member.GetComponentInParent<PhysicsScene>() : nullptr;
     _world = scene ? scene->_world : nullptr;
     return _world ? *_world : GetSystem<PhysicsWorld>();
 }

@@ -13,12 +13,16 @@ class PhysicsWorld;
 class PhysicsScene : public BuiltInComponent {
 public:
     PhysicsScene();
+    ~PhysicsScene() override;
 
     /// Runs one step and reports its contacts.
     void Step(float seconds);
 
 private:
     friend class PhysicsMembership;
+
+    /// While there are none, no member needs to look for one among the components of its object and those above.
+    static inline int _count = 0;
 
     std::shared_ptr<PhysicsWorld> _world;
 

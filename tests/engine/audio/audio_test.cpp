@@ -134,5 +134,26 @@ TEST_F(Sounds, PlayingTakesTheSameRealTimeWithAndWithoutADevice) {
     }
 }
 
+TEST_F(Sounds, ASourceStopsAndAnswersForItsOwnSoundsAlone) {
+    AudioLoopback::Open();
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < 3; ++i) sources.push_back(Add<AudioSource>(R"("Clip": "@test/tone", "Loop": true)"));
+    sources[0]->Play();
+    sources[1]->PlayOneShot(sources[1]->Clip());
+    sources[1]->Play();
+    sources[2]->Play();
+    sources[1]->Stop();
+    sources[2]->SetVolume(0.5f);
+
+    EXPECT_THAT(AudioLoopback::VoicesOf(*sources[0]), ElementsAre(VoiceSettings{1, 1, true}));
+    EXPECT_THAT(AudioLoopback::VoicesOf(*sources[1]), IsEmpty());
+    EXPECT_THAT(AudioLoopback::VoicesOf(*sources[2]), ElementsAre(VoiceSettings{0.5f, 1, true}));
+    EXPECT_FALSE(sources[1]->IsPlaying());
+    sources[1]->Play();
+    EXPECT_TRUE(sources[1]->IsPlaying());
+    DestroyImmediate(sources[0]->GetSceneObject());
+    EXPECT_TRUE(sources[2]->IsPlaying());
+}
+
 }  // namespace
 }  // namespace test

@@ -44,7 +44,7 @@ public:
     static constexpr const char* Kinematic = R"({"class": "Rigidbody", "IsKinematic": true})";
 
     engine::Ref<engine::Transform> Put(const std::string& name, engine::Vector3 position,
-                                       std::initializer_list<const char*> components) {
+                                       const std::vector<const char*>& components) {
         std::string json = R"({"name": ")" + name + R"(", "components": [{"class": "ContactDiary"})";
         for (const char* component : components) json.append(", ").append(component);
         engine::Transform& transform = Load(json + "]}")->GetTransform();

@@ -25,5 +25,10 @@ TEST_F(TintSprint2, AnyTextGivesALevelOrALoggedError) {
     BuildHostileTexts<vantric::LevelDataSerializable_TintSprint2>();
 }
 
+TEST_F(TintSprint2, ALevelAtTheBoundPlaysItsFirstFrame) {
+    PlayTheFirstFrameOfLevelsAtTheBound<vantric::LevelDataSerializable_TintSprint2>("TintSprint2LevelController",
+                                                                                    "LevelDataSO_TintSprint2");
+}
+
 }  // namespace
 }  // namespace test

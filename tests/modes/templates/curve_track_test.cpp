@@ -201,5 +201,10 @@ TEST_F(CurveTrack, TheRunnerFinishesARibbonThatMeasuresItselfCoarsely) {
     EXPECT_TRUE(StepUntil([&] { return ends.Count() == 1; }));
 }
 
+TEST_F(CurveTrack, ALevelAtTheBoundPlaysItsFirstFrame) {
+    PlayTheFirstFrameOfLevelsAtTheBound<LevelDataSerializable_GenericCurve>("GenericCurveLevelController",
+                                                                            "LevelDataSO_GenericCurve");
+}
+
 }  // namespace
 }  // namespace test

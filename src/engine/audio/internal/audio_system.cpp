@@ -39,6 +39,8 @@ void AudioSystem::EndIf(Ending ending, Condition condition) {
         if (!condition(sound)) return false;
         if (sound.Voice && ending == Ending::Cut) _mixer->Stop(*sound.Voice);
         if (sound.Voice) _mixer->Release(*sound.Voice);
+        const auto counted = _soundCounts.find(sound.Source.GetHandle());
+        if (--counted->second == 0) _soundCounts.erase(counted);
         return true;
     });
 }
@@ -66,30 +68,35 @@ void AudioSystem::ApplyMasterGain() {
 void AudioSystem::Start(Sound sound) {
     if (!sound.Clip || !sound.Source->IsActiveAndEnabled()) return;
     const auto isSibling = [&](const Sound& other) { return other.IsOneShot && other.Source == sound.Source; };
-    if (sound.IsOneShot && std::ranges::count_if(_sounds, isSibling) == MostOneShotsOfASource) {
+    if (sound.IsOneShot && HasSounds(*sound.Source) &&
+        std::ranges::count_if(_sounds, isSibling) == MostOneShotsOfASource) {
         bool isOldest = true;
         EndIf(Ending::Cut, [&](const Sound& other) { return isSibling(other) && std::exchange(isOldest, false); });
     }
     if (_mixer) sound.Voice = _mixer->Play(sound.Clip, sound.Settings());
     _sounds.push_back(sound);
+    ++_soundCounts[sound.Source.GetHandle()];
 }
 
 void AudioSystem::StopClip(const AudioSource& source) {
+    if (!HasSounds(source)) return;
     EndIf(Ending::Cut, [&](const Sound& sound) { return sound.IsOf(source) && !sound.IsOneShot; });
 }
 
 void AudioSystem::StopAll(const AudioSource& source) {
+    if (!HasSounds(source)) return;
     EndIf(Ending::Cut, [&](const Sound& sound) { return sound.IsOf(source); });
 }
 
 void AudioSystem::Retune(const AudioSource& source) {
+    if (!HasSounds(source)) return;
     for (const Sound& sound : _sounds) {
         if (sound.Voice && sound.IsOf(source)) _mixer->Tune(*sound.Voice, sound.Settings());
     }
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::ranges::any_of(_sounds, [&](const Sound& sound) { return sound.IsOf(source); });
+    return HasSounds(source);
 }
 
 std::vector<VoiceSettings> AudioSystem::VoicesOf(const AudioSource& source) const {

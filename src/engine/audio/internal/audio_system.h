@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/internal/mixer.h"
 #include "engine/scene/world.h"
@@ -48,9 +50,12 @@ private:
 
     template <class Condition>
     void EndIf(Ending ending, Condition condition);
+    bool HasSounds(const AudioSource& source) const { return _soundCounts.contains(source.GetHandle()); }
 
     /// Oldest first.
     std::vector<Sound> _sounds;
+    /// How many of the sounds each source has, so that a source that plays nothing is not looked for among them.
+    std::map<Handle, int> _soundCounts;
     std::optional<Mixer> _mixer;
     bool _isMuted = false;
 };

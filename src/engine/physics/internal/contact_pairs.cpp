@@ -55,15 +55,15 @@ ContactPairs::Meeting ContactPairs::HowTheyMeet(const Fixture& first, const Fixt
     // Equal carriers are the same body, or none on both sides.
     if (first.Carrier == second.Carrier || !_layers.Meet(first.Layer, second.Layer)) return Meeting::None;
     if (first.Carrier && first.Carrier->IsJoinedTo(second.Carrier)) return Meeting::None;
-    if (first.IsTrigger || second.IsTrigger) return Meeting::Trigger;
-    return first.IsOnDynamicBody() || second.IsOnDynamicBody() ? Meeting::Solid : Meeting::None;
+    if (!KindsMeet(first.Kind(), second.Kind())) return Meeting::None;
+    return first.IsTrigger || second.IsTrigger ? Meeting::Trigger : Meeting::Solid;
 }
 
 void ContactPairs::Discover(std::span<Fixture* const> changed, const ColliderTree& tree) {
     _discovered.clear();
     for (Fixture* fixture : changed) {
         if (!std::exchange(fixture->MayHaveNewPairs, false) || !fixture->Leaf) continue;
-        tree.InBox(fixture->Leaf->volume, [&](Fixture& other) {
+        tree.Near(*fixture, _layers, [&](Fixture& other) {
             // One that has yet to look will find the pair itself.
             const Meeting kind = other.MayHaveNewPairs ? Meeting::None : HowTheyMeet(*fixture, other);
             if (kind == Meeting::None) return;

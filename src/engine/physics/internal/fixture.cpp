@@ -59,7 +59,7 @@ void Fixture::Describe(const Collider& collider, Shape& shape) {
 
 void Fixture::Refile() {
     if (_isOnDynamicBody) Carrier->NoteMassChanged();
-    const Ref<Rigidbody> body = Owner->AttachedBody();
+    const Rigidbody* body = World.AttachedBodyOf(*Owner);
     Carrier = body ? body->_body.get() : nullptr;
     if (Carrier && &Carrier->World != &World) Carrier = nullptr;
     const bool isDynamic = Carrier && Carrier->IsDynamic();

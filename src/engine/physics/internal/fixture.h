@@ -5,6 +5,26 @@
 namespace engine {
 
 class PhysicsWorld;
+struct FixtureGroup;
+
+/// How a fixture's body moves, when it has one.
+enum class Motion : uint8_t { None, Kinematic, Dynamic };
+
+/// How a fixture takes part in contacts: its body's motion, and whether it is a trigger.
+enum class FixtureKind : uint8_t { Still, StillTrigger, Kinematic, KinematicTrigger, Dynamic, DynamicTrigger };
+inline constexpr int FixtureKindCount = 6;
+
+constexpr FixtureKind KindOf(Motion motion, bool isTrigger) {
+    return static_cast<FixtureKind>(static_cast<int>(motion) * 2 + (isTrigger ? 1 : 0));
+}
+
+/// Whether fixtures of these kinds can ever meet: a trigger needs a body on either side, and a solid a dynamic one.
+constexpr bool KindsMeet(FixtureKind a, FixtureKind b) {
+    const auto motion = [](FixtureKind kind) { return static_cast<Motion>(static_cast<int>(kind) / 2); };
+    const bool isTrigger = ((static_cast<int>(a) | static_cast<int>(b)) & 1) != 0;
+    if (isTrigger) return motion(a) != Motion::None || motion(b) != Motion::None;
+    return motion(a) == Motion::Dynamic || motion(b) == Motion::Dynamic;
+}
 
 /// An enabled collider as its world knows it. Changes are only noted, and worked in before a query or a step.
 struct Fixture {
@@ -24,6 +44,9 @@ struct Fixture {
     void Refresh();
 
     bool IsOnDynamicBody() const { return _isOnDynamicBody; }
+    FixtureKind Kind() const {
+        return KindOf(_isOnDynamicBody ? Motion::Dynamic : Carrier ? Motion::Kinematic : Motion::None, IsTrigger);
+    }
     /// What the solver sees it as part of.
     btCollisionObject& SolverObject();
 
@@ -44,6 +67,8 @@ struct Fixture {
     uint32_t Revision = 0;
     /// Null when the shape is empty.
     btDbvtNode* Leaf = nullptr;
+    /// Where the leaf is: among the fixtures of the same body, layer and kind.
+    FixtureGroup* Group = nullptr;
 
     // Since the last step.
     bool HasChanged = false;

@@ -10,6 +10,8 @@ namespace engine {
 class LayerRules {
 public:
     bool Meet(int layer, int other) const { return !_ignored[layer].Contains(other); }
+    /// The bits of the layers that meet this one.
+    uint32_t Partners(int layer) const { return ~_ignored[layer].Bits; }
 
     void Ignore(LayerMask some, LayerMask others, bool areIgnored) {
         for (int layer = 0; layer < LayerCount; ++layer) {

@@ -42,6 +42,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::CatchUp() {
+    // What a catch-up that threw has left.
+    _lastObject = nullptr;
     for (Fixture* fixture : _staleFixtures) {
         if (!fixture->Owner) continue;
         fixture->Refresh();
@@ -49,7 +51,8 @@ void PhysicsWorld::CatchUp() {
         NoteChanged(*fixture);
     }
     _staleFixtures.clear();
-    _tree.PlantNewcomers();
+    _lastObject = nullptr;
+    _tree.Settle();
 
     for (Body* body : _staleBodies) {
         if (body->Owner) body->Refresh();
@@ -80,6 +83,16 @@ void PhysicsWorld::FollowRulesOf(const PhysicsWorld& other) {
 
 void PhysicsWorld::NoteAwake(Body& body) {
     if (!std::exchange(body.IsAwake, true)) _awakeBodies.push_back(&body);
+}
+
+Rigidbody* PhysicsWorld::AttachedBodyOf(const Collider& collider) {
+    // The search goes through all the components of the object, which may be a body of thousands of colliders.
+    const SceneObject* object = &collider.GetSceneObject();
+    if (object != _lastObject) {
+        _lastObjectsBody = collider.AttachedBody().Get();
+        _lastObject = object;
+    }
+    return _lastObjectsBody;
 }
 
 void PhysicsWorld::QueueForWriting(Body& body) {

@@ -33,6 +33,9 @@ public:
     void NoteStale(Fixture& fixture) { _staleFixtures.push_back(&fixture); }
     void NoteStale(Body& body) { _staleBodies.push_back(&body); }
     void NoteAwake(Body& body);
+    /// The collider's AttachedBody. In a catch-up no game code runs, so the colliders of one object that are worked
+    /// in one after the other share one search.
+    Rigidbody* AttachedBodyOf(const Collider& collider);
     void QueueForWriting(Body& body);
     bool IsWritingTransforms() const { return _isWritingTransforms; }
     /// Takes it out of the world at once, and frees it in the next step, when nothing points to it any more.
@@ -58,6 +61,8 @@ private:
     bool _isWritingTransforms = false;
 
     std::vector<Fixture*> _staleFixtures;
+    const SceneObject* _lastObject = nullptr;
+    Rigidbody* _lastObjectsBody = nullptr;
     std::vector<Fixture*> _changedFixtures;
     std::vector<std::unique_ptr<Fixture>> _retiredFixtures;
     std::vector<Body*> _staleBodies;
