@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,5 +21,23 @@ struct PathExamination {
 /// Looks at what `path` names, through links. Every error of the file system becomes the failure: a name that is too
 /// long, a folder that may not be entered, a file on the way, a loop of links or a working folder that has gone.
 PathExamination ExaminePath(const std::filesystem::path& path);
+
+/// The bytes of a file named from outside, or why they could not be read.
+struct FileReading {
+    std::string Bytes;
+    /// Such as "it is a FIFO" or "Permission denied"; empty when the whole file was read.
+    std::string Failure;
+};
+
+/// Reads the regular file that `path` names, through links, and nothing else: a folder, a FIFO, a device or a socket
+/// is refused without waiting on it, and so is a file of more than `largest` bytes, before any of it is read. The
+/// file is examined through the descriptor that reads it, so what the path names cannot change in between. Running
+/// out of memory for the bytes is a failure too: the call never throws.
+FileReading ReadOutsideFile(const std::filesystem::path& path, std::uintmax_t largest);
+
+/// Writes `bytes` over the regular file that `path` names, or makes it where nothing is. Anything else found there is
+/// refused as ReadOutsideFile refuses it, and left as it is. Answers why the file could not be written; empty when it
+/// was. Never throws.
+std::string WriteOutsideFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine
