@@ -35,7 +35,10 @@ std::string ScriptFault(const std::string& path, std::string& text) {
 /// once, so that taking down what it had built, which needs memory as well, has room to work.
 class MemoryCushion {
 public:
-    MemoryCushion() : _previous(std::set_new_handler(&GiveUp)) { cushion.reset(new char[Size]); }
+    MemoryCushion() {
+        cushion.reset(new char[Size]);
+        _previous = std::set_new_handler(&GiveUp);
+    }
     MemoryCushion(const MemoryCushion&) = delete;
     MemoryCushion& operator=(const MemoryCushion&) = delete;
     ~MemoryCushion() {
@@ -52,7 +55,7 @@ private:
     }
 
     static inline std::unique_ptr<char[]> cushion;
-    std::new_handler _previous;
+    std::new_handler _previous = nullptr;
 };
 
 /// Why the store cannot be kept in the folder; empty when it can. A folder that is not there yet is made.
