@@ -1,8 +1,9 @@
 #include "player/player.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <new>
+#include <sstream>
 
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
@@ -17,15 +18,45 @@
 namespace player {
 namespace {
 
-/// Why the script given cannot be played; empty when it can, or when none is given.
-std::string ScriptFault(const std::string& path, const std::ifstream& opened) {
+/// A script is read whole before the run. The longest that the tests play are some 5 MB.
+constexpr std::uintmax_t LargestScript = 64 << 20;
+
+/// Why the script given cannot be played; empty when it can, or when none is given. Its text goes to `text`.
+std::string ScriptFault(const std::string& path, std::string& text) {
     if (path.empty()) return {};
-    const engine::PathExamination found = engine::ExaminePath(path);
-    if (!found.Failure.empty()) return "the script cannot be read: " + found.Failure;
-    if (found.IsMissing()) return "the script does not exist";
-    if (!opened || found.IsFolder()) return "the script cannot be read";
+    if (engine::ExaminePath(path).IsMissing()) return "the script does not exist";
+    engine::FileReading reading = engine::ReadOutsideFile(path, LargestScript);
+    if (!reading.Failure.empty()) return "the script cannot be read: " + reading.Failure;
+    text = std::move(reading.Bytes);
     return {};
 }
+
+/// Memory held back while the scene loads. When the load runs out of memory, this is given up and the load fails at
+/// once, so that taking down what it had built, which needs memory as well, has room to work.
+class MemoryCushion {
+public:
+    MemoryCushion() {
+        cushion.reset(new char[Size]);
+        _previous = std::set_new_handler(&GiveUp);
+    }
+    MemoryCushion(const MemoryCushion&) = delete;
+    MemoryCushion& operator=(const MemoryCushion&) = delete;
+    ~MemoryCushion() {
+        std::set_new_handler(_previous);
+        cushion.reset();
+    }
+
+private:
+    static constexpr size_t Size = 64 << 20;
+
+    static void GiveUp() {
+        cushion.reset();
+        throw std::bad_alloc();
+    }
+
+    static inline std::unique_ptr<char[]> cushion;
+    std::new_handler _previous = nullptr;
+};
 
 /// Why the store cannot be kept in the folder; empty when it can. A folder that is not there yet is made.
 std::string DataFolderFault(const std::filesystem::path& path) {
@@ -50,12 +81,13 @@ bool IsFaultLogged(const std::string& path, const std::string& fault) {
 
 ExitStatus Play(const PlayerOptions& options) {
     FrameLoop::QuitOnSignals();
-    std::ifstream script(options.Script);
+    std::string scriptText;
     const std::string& dataFolder = options.World.DataFolder;
-    if (IsFaultLogged(options.Script, ScriptFault(options.Script, script)) ||
+    if (IsFaultLogged(options.Script, ScriptFault(options.Script, scriptText)) ||
         IsFaultLogged(dataFolder, DataFolderFault(dataFolder))) {
         return ExitStatus::BadInput;
     }
+    std::istringstream script(std::move(scriptText));
 
     engine::World world(options.World);
     // From the start, so that a second copy on the same folder cannot save under this one while it idles.
@@ -70,6 +102,7 @@ ExitStatus Play(const PlayerOptions& options) {
     }
     std::unique_ptr<Window> window;
     try {
+        const MemoryCushion cushion;
         if (!options.IsHeadless) {
             window = std::make_unique<Window>();
             engine::Audio::OpenSoundCard();
@@ -77,6 +110,9 @@ ExitStatus Play(const PlayerOptions& options) {
         engine::Scenes::Load(options.Scene);
     } catch (const engine::Error& error) {
         engine::Log::Error(error.what());
+        return ExitStatus::BadInput;
+    } catch (const std::bad_alloc&) {
+        IsFaultLogged(options.Scene, "there is not enough memory to load it");
         return ExitStatus::BadInput;
     }
 

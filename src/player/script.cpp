@@ -6,7 +6,6 @@
 #include "engine/canvas/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json.h"
-#include "engine/reflect/paths.h"
 #include "engine/render/drawing.h"
 #include "player/script_values.h"
 
@@ -121,7 +120,7 @@ bool ScriptRunner::RunStoreHead() {
     while (NextLine() && TouchesTheStoreAlone(NextLine()->Text)) {
         if (!RunNextLine()) return false;
     }
-    return true;
+    return !_hasFailedToRead;
 }
 
 bool ScriptRunner::Run(std::function<bool()> runFrame) {
@@ -130,7 +129,7 @@ bool ScriptRunner::Run(std::function<bool()> runFrame) {
     while (!_hasEnded && NextLine()) {
         if (!RunNextLine()) return false;
     }
-    return true;
+    return !_hasFailedToRead;
 }
 
 const std::optional<ScriptRunner::Line>& ScriptRunner::NextLine() {
@@ -138,6 +137,10 @@ const std::optional<ScriptRunner::Line>& ScriptRunner::NextLine() {
         ++_linesRead;
         const std::string_view line = Trim(_linesRead == 1 ? engine::WithoutByteOrderMark(text) : text);
         if (!line.empty() && !line.starts_with("//")) _nextLine = Line{_linesRead, std::string(line)};
+    }
+    // A stream that could not give a line, such as for want of memory, must not end the run as if it were done.
+    if (!_nextLine && _script.bad() && !std::exchange(_hasFailedToRead, true)) {
+        engine::Log::Error(Format("{0}:{1}: the script cannot be read from here", _scriptName, _linesRead + 1));
     }
     return _nextLine;
 }
@@ -241,12 +244,7 @@ void ScriptRunner::Expect(std::string_view arguments) {
 
 void ScriptRunner::Screenshot(std::string_view arguments) {
     if (arguments.empty()) throw DataError("expected the name of a file");
-    const std::string file(arguments);
-    const std::string shown = engine::Shown(file, engine::LongestPath);
-    const engine::PathExamination found = engine::ExaminePath(file);
-    if (!found.Failure.empty()) throw DataError(shown + ": cannot be written: " + found.Failure);
-    if (found.IsFolder()) throw DataError(shown + ": cannot be written: it is a folder");
-    engine::Drawing::SaveScreenshot(file);
+    engine::Drawing::SaveScreenshot(std::string(arguments));
 }
 
 }  // namespace player

@@ -20,7 +20,8 @@ public:
     /// Run them before the scene is made: it then starts as if the store had held what they write.
     bool RunStoreHead();
     /// Runs the rest of the script. `runFrame` runs one frame and answers false once the run should end. Both stop at
-    /// the first line that fails, log it with its number, and answer false.
+    /// the first line that fails, or where the script cannot be read further, log it with its number, and answer
+    /// false.
     bool Run(std::function<bool()> runFrame);
 
 private:
@@ -60,6 +61,7 @@ private:
     /// How far the run has come. Between the head and the first frame the scene has read the store already.
     enum class Stage { Head, BeforeFirstFrame, Playing } _stage = Stage::Head;
     bool _hasEnded = false;
+    bool _hasFailedToRead = false;
 };
 
 }  // namespace player

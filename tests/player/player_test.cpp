@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "player/player.h"
+#include "support/odd_files.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -28,6 +29,13 @@ protected:
     static std::vector<std::string> CommandOn(const std::string& scene, const std::string& data,
                                               const std::string& script) {
         return {PlayerProgram(), scene, "--headless", "--data", data, "--script", script};
+    }
+
+    /// Ends the command with a signal if it has not ended within half a minute, and kills it a second later: a run
+    /// that waits for good must not hold the tests.
+    static std::vector<std::string> WithinAWhile(std::vector<std::string> command) {
+        command.insert(command.begin(), {"timeout", "-k", "1", "30"});
+        return command;
     }
 
     static Outcome Run(std::vector<std::string> command) {
@@ -207,6 +215,62 @@ TEST_F(Player, ADataFolderThatCanHoldNoStoreIsRefused) {
         const auto outcome = Run(CommandOn("flow", data, step));
         EXPECT_THAT(outcome.Output, HasSubstr(message));
         EXPECT_EQ(outcome.Status, 2) << message;
+    }
+}
+
+// The scene, the script and a screenshot's target were opened before they were looked at: a FIFO held the run for
+// good, and a signal could not end it. /dev/zero as the scene was read until memory ran out and the program aborted;
+// as the script, it ran out of memory and ended with 0, as a 4 GB script did, as if it had been played.
+TEST_F(Player, APathThatNamesNoFileOrTooLargeAFileIsRefusedAtOnceWithItsReason) {
+    const std::string data = Folder.Path() / "data";
+    const std::string step = Folder.Write("step.play", "step 1");
+    const auto screenshotOf = [&](const std::string& target) {
+        return Folder.Write(engine::Format("screenshot{0}.play", std::hash<std::string>()(target)),
+                            "step 1\nscreenshot " + target);
+    };
+    // The command, the message, and the exit status.
+    std::vector<std::tuple<std::vector<std::string>, std::string, int>> cases = {
+        {CommandOn("/dev/zero", data, step), "/dev/zero: cannot be read: it is a character device", 2},
+        {CommandOn("flow", data, "/dev/zero"), "/dev/zero: the script cannot be read: it is a character device", 2},
+        {CommandOn("flow", data, screenshotOf("/dev/null")), "/dev/null: cannot be written: it is a character device",
+         1}};
+    for (const auto& [path, reason] : MakeOddFiles(Folder.Path() / "scenes", ".json")) {
+        cases.push_back({CommandOn(path, data, step), path.string() + ": cannot be read: " + reason, 2});
+    }
+    for (const auto& [path, reason] : MakeOddFiles(Folder.Path() / "scripts", ".play")) {
+        cases.push_back({CommandOn("flow", data, path), path.string() + ": the script cannot be read: " + reason, 2});
+    }
+    for (const auto& [path, reason] : MakeOddFiles(Folder.Path() / "screenshots", ".png")) {
+        // A file of any size is written over.
+        if (path.stem() == "large") continue;
+        cases.push_back(
+            {CommandOn("flow", data, screenshotOf(path)), path.string() + ": cannot be written: " + reason, 1});
+    }
+    for (const auto& [command, message, status] : cases) {
+        const auto outcome = Run(WithinAWhile(command));
+        EXPECT_THAT(outcome.Output, testing::AllOf(testing::StartsWith("error: "), HasSubstr(message)));
+        EXPECT_EQ(std::ranges::count(outcome.Output, '\n'), 1) << outcome.Output;
+        EXPECT_EQ(outcome.Status, status) << message;
+    }
+}
+
+// Memory that ran out while a scene was built was taken for more when the half-built scene was taken down, and the
+// program aborted.
+TEST_F(Player, RunningOutOfMemoryWhileLoadingIsRefusedAsBadContent) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot start in a small address space";
+#endif
+    std::vector<std::string> objects(400'000, R"({"name": "Brick", "position": [1, 2, 3]})");
+    const std::string scene = Folder.Write("many.json", "{\"objects\": [" + engine::Join(objects, ",") + "]}");
+    const std::string step = Folder.Write("step.play", "step 1");
+    const std::string data = Folder.Path() / "data";
+    for (const int kilobytes : {200'000, 300'000, 400'000}) {
+        const std::string limited = engine::Format("ulimit -v {0} && exec \"$0\" \"$@\"", kilobytes);
+        std::vector<std::string> command = CommandOn(scene, data, step);
+        command.insert(command.begin(), {"sh", "-c", limited});
+        const auto [status, output] = Run(WithinAWhile(command));
+        EXPECT_EQ(output, "error: " + scene + ": there is not enough memory to load it\n") << kilobytes;
+        EXPECT_EQ(status, 2) << kilobytes;
     }
 }
 

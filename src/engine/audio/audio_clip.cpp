@@ -68,7 +68,10 @@ std::unique_ptr<Asset> ImportWave(std::string bytes) {
     return std::make_unique<AudioClip>(std::move(samples), format.Channels, format.Rate);
 }
 
-const AssetImporter WaveImporter(".wav", ImportWave);
+/// Some ten minutes of sound at CD quality.
+constexpr std::uintmax_t LargestWave = 128 << 20;
+
+const AssetImporter WaveImporter(".wav", LargestWave, ImportWave);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -29,5 +31,23 @@ using UnreadableFolder = std::function<void(const std::filesystem::path&, const 
 /// Walks `folder` and the folders below it, but not those behind links. No step throws: what a folder holds after a
 /// step that fails is skipped, and the folder is reported to `unreadable`; a missing folder holds nothing.
 void WalkFolder(const std::filesystem::path& folder, const FolderVisit& visit, const UnreadableFolder& unreadable);
+
+/// The bytes of a file named from outside, or why they could not be read.
+struct FileReading {
+    std::string Bytes;
+    /// Such as "it is a FIFO" or "Permission denied"; empty when the whole file was read.
+    std::string Failure;
+};
+
+/// Reads the regular file that `path` names, through links, and nothing else: a folder, a FIFO, a device or a socket
+/// is refused without waiting on it, and so is a file of more than `largest` bytes, before any of it is read. The
+/// file is examined through the descriptor that reads it, so what the path names cannot change in between. Running
+/// out of memory for the bytes is a failure too: the call never throws.
+FileReading ReadOutsideFile(const std::filesystem::path& path, std::uintmax_t largest);
+
+/// Writes `bytes` over the regular file that `path` names, or makes it where nothing is. Anything else found there is
+/// refused as ReadOutsideFile refuses it, and left as it is. Answers why the file could not be written; empty when it
+/// was. Never throws.
+std::string WriteOutsideFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/drawing.h"
 
-#include <fstream>
-
+#include "engine/reflect/paths.h"
 #include "engine/render/internal/frame_painter.h"
 #include "engine/render/internal/offscreen_context.h"
 #include "engine/render/internal/texture_drawer.h"
@@ -69,9 +68,8 @@ std::unique_ptr<Texture> Drawing::Capture() {
 }
 
 void Drawing::SaveScreenshot(const std::string& file) {
-    const std::string png = Capture()->ToPng();
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << png << std::flush)) throw Error(Shown(file, LongestPath) + ": cannot be written");
+    const std::string failure = WriteOutsideFile(file, Capture()->ToPng());
+    if (!failure.empty()) throw Error(Shown(file, LongestPath) + ": cannot be written: " + failure);
 }
 
 DrawStatistics Drawing::Statistics() {

@@ -36,7 +36,7 @@ public:
 
     /// Draws the frame and reads it back: in the current context, or else in one of its own that needs no display.
     static std::unique_ptr<Texture> Capture();
-    /// The same, into a PNG file. Throws when it cannot be written.
+    /// The same, into a PNG file. Throws when it cannot be written, and leaves what is there unless it is a file.
     static void SaveScreenshot(const std::string& file);
 
     /// Of the last picture.

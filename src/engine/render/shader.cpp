@@ -12,7 +12,10 @@ constexpr std::string_view BlendedMark = "#pragma blended";
 constexpr std::pair<const char*, Vector4> BlendedDefaults[] = {
     {"_Queue", {RenderQueue::Transparent}}, {"_SrcBlend", {5}}, {"_DstBlend", {10}}, {"_ZWrite", {0}}, {"_Cull", {0}}};
 
-const AssetImporter shaderImporter(".glsl", [](std::string bytes) -> std::unique_ptr<Asset> {
+/// The shipped shaders are a few kilobytes.
+constexpr std::uintmax_t LargestShader = 1 << 20;
+
+const AssetImporter shaderImporter(".glsl", LargestShader, [](std::string bytes) -> std::unique_ptr<Asset> {
     auto shader = std::make_unique<Shader>();
     shader->SetSource(std::move(bytes));
     return shader;

@@ -11,7 +11,10 @@ namespace {
 constexpr int LongestSide = 8192;
 constexpr std::string_view PngSignature = "\x89PNG";
 
-const AssetImporter pngImporter(".png", [](std::string bytes) -> std::unique_ptr<Asset> {
+/// An image of the longest sides holds 256 MB of pixels; its file is rarely half as large.
+constexpr std::uintmax_t LargestPng = 128 << 20;
+
+const AssetImporter pngImporter(".png", LargestPng, [](std::string bytes) -> std::unique_ptr<Asset> {
     std::unique_ptr<Texture> texture = Texture::FromPng(bytes);
     texture->Filter = TextureFilter::Mipmapped;
     return texture;

@@ -6,7 +6,10 @@
 namespace engine {
 namespace {
 
-const AssetImporter textImporter(".txt", [](std::string bytes) -> std::unique_ptr<Asset> {
+/// A language's words or a table of names: the shipped ones are a few hundred bytes.
+constexpr std::uintmax_t LargestText = 16 << 20;
+
+const AssetImporter textImporter(".txt", LargestText, [](std::string bytes) -> std::unique_ptr<Asset> {
     auto asset = std::make_unique<TextAsset>();
     asset->Text = std::move(bytes);
     return asset;

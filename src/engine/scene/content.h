@@ -39,7 +39,8 @@ public:
     /// Makes the asset from the file's bytes, or throws an Error that says what is wrong with them.
     using Import = std::unique_ptr<Asset> (*)(std::string bytes);
 
-    AssetImporter(std::string extension, Import import);
+    /// A file of more than `largest` bytes is refused before it is read.
+    AssetImporter(std::string extension, std::uintmax_t largest, Import import);
 };
 
 /// Resolves the paths that data holds: "/A/B", "./Child", "../Sibling" or "@folder/name", each with an optional

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/reflect/paths.h"
+#include "support/odd_files.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -10,6 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::ExaminePath;
 using engine::PathExamination;
+using engine::ReadOutsideFile;
+using engine::WriteOutsideFile;
+using testing::StartsWith;
 
 /// A folder with a file, a subfolder and a loop of links in it.
 class Paths : public testing::Test {
@@ -119,6 +124,60 @@ TEST_F(Paths, AWalkTakesEveryEntryButFoldersBehindLinksAndNeverThrows) {
     EXPECT_EXIT(walkAsOrdinaryUser(), testing::ExitedWithCode(0),
                 "\\[!folder/deeper: Permission denied, folder/inside\\]");
     fs::permissions(Folder.Path() / "folder/deeper", fs::perms::owner_all);
+}
+
+/// Holds both ends of a FIFO open while it lives, so that opening it for reading or writing finds the other end.
+class HeldFifo {
+public:
+    explicit HeldFifo(const fs::path& path) : _file(open(path.c_str(), O_RDWR | O_NONBLOCK)) {}
+    HeldFifo(const HeldFifo&) = delete;
+    HeldFifo& operator=(const HeldFifo&) = delete;
+    ~HeldFifo() { close(_file); }
+
+private:
+    int _file;
+};
+
+// Reading a FIFO waited for a writer, and /dev/zero was read until memory ran out.
+TEST_F(Paths, OnlyARegularFileWithinTheBoundIsRead) {
+    constexpr std::uintmax_t Largest = 1 << 20;
+    const std::vector<OddFile> oddities = MakeOddFiles(Folder.Path() / "odd", ".in");
+    const HeldFifo held(Folder.Path() / "odd/fifo.in");
+    for (const auto& [path, reason] : oddities) {
+        const engine::FileReading reading = ReadOutsideFile(path, Largest);
+        EXPECT_THAT(reading.Failure, StartsWith(reason)) << path;
+        EXPECT_EQ(reading.Bytes, "") << path;
+    }
+
+    const std::tuple<std::string, std::uintmax_t, std::string, std::string> cases[] = {
+        {"file", 5, "bytes", ""},
+        {"file", 4, "", "it is too large: 5 bytes, where at most 4 are read"},
+        {"none", Largest, "", "No such file or directory"},
+        {"loop_a", Largest, "", "Too many levels of symbolic links"}};
+    for (const auto& [path, largest, bytes, failure] : cases) {
+        const engine::FileReading reading = ReadOutsideFile(Folder.Path() / path, largest);
+        EXPECT_EQ(reading.Bytes, bytes) << path;
+        EXPECT_EQ(reading.Failure, failure) << path;
+    }
+}
+
+// A screenshot was written into whatever its path named: a FIFO without a reader held it for good.
+TEST_F(Paths, OnlyARegularFileIsWrittenOverAndOnlyThereIsOneMade) {
+    for (const auto& [path, reason] : MakeOddFiles(Folder.Path() / "odd", ".out")) {
+        // A file of any size is written over.
+        if (path.stem() == "large") continue;
+        EXPECT_THAT(WriteOutsideFile(path, "new"), StartsWith(reason)) << path;
+    }
+    {
+        const HeldFifo held(Folder.Path() / "odd/fifo.out");
+        EXPECT_EQ(WriteOutsideFile(Folder.Path() / "odd/fifo.out", "new"), "it is a FIFO");
+    }
+    EXPECT_EQ(WriteOutsideFile(Folder.Path() / "none/file", "new"), "No such file or directory");
+
+    for (const std::string file : {"file", "made"}) {
+        EXPECT_EQ(WriteOutsideFile(Folder.Path() / file, "ab"), "") << file;
+        EXPECT_EQ(Folder.Read(file), "ab") << file;
+    }
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include "engine/render/composed_mesh.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
+#include "support/odd_files.h"
 
 namespace test {
 namespace {
 
 using namespace engine;
+
+/// Stands for a file whose making runs out of memory, as one that holds more than there is room for would.
+const AssetImporter hungryImporter(".hungry", 1 << 10,
+                                   [](std::string) -> std::unique_ptr<Asset> { throw std::bad_alloc(); });
 
 /// Loads scenes from text and tells why one is refused.
 class ContentFiles : public SceneTest {
@@ -277,6 +282,47 @@ TEST_F(ContentFiles, TextsOfAFolderComeInOrderOfName) {
     for (const auto asset : Content::LoadAllTexts("texts")) texts.push_back(asset->Text);
     EXPECT_THAT(texts, ElementsAre("a", "b", "c/d"));
     EXPECT_THAT(Content::LoadAllTexts("none"), IsEmpty());
+}
+
+/// Why content named from a file is refused: a link to /dev/zero leads out of the content, where no name reaches.
+std::string RefusalOfNamed(const OddFile& file) {
+    if (file.Path.stem() == "zero") return "there is no content file for";
+    return file.Path.string() + ": cannot be read: " + file.Reason;
+}
+
+// Content was opened before it was looked at: a FIFO held the load for good, and /dev/zero was read until memory ran
+// out and the program ended.
+TEST_F(ContentFiles, AFileThatIsNoFileOrTooLargeIsRefusedWithItsReason) {
+    const std::filesystem::path content = Folder().Path() / "content/odd";
+    for (const OddFile& file : MakeOddFiles(content / "json", ".json")) {
+        const std::string refusal = RefusalOfNamed(file);
+        const std::string name = "@odd/json/" + file.Path.stem().string();
+        const std::string asTemplate = Format(R"({{"template": "{0}"}})", name);
+        const std::string asDataAsset = Format(R"({{"components": [{{"class": "Probe", "Notes": "{0}"}}]}})", name);
+        for (const std::string& object : {asTemplate, asDataAsset}) {
+            EXPECT_THAT(ErrorOfScene(R"({"objects": [)" + object + "]}"), HasSubstr(refusal)) << object;
+        }
+        const std::string asScene = file.Path.string() + ": cannot be read: " + file.Reason;
+        EXPECT_THAT([&] { Scenes::Load(file.Path.string()); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(asScene)));
+    }
+    for (const OddFile& file : MakeOddFiles(content / "txt", ".txt")) {
+        const std::string name = "odd/txt/" + file.Path.filename().string();
+        const std::string refusal = RefusalOfNamed(file);
+        const std::string probe = Format(R"({{"components": [{{"class": "Probe", "Notes": "@{0}"}}]}})", name);
+        EXPECT_THAT(ErrorOfScene(R"({"objects": [)" + probe + "]}"), HasSubstr(refusal));
+    }
+    // A language's words are read as all the texts of a folder: one that cannot be read is skipped.
+    EXPECT_THAT(Content::LoadAllTexts("odd/txt"), IsEmpty());
+    for (const std::string kind : {"fifo", "zero", "socket", "link", "large"}) {
+        EXPECT_EQ(Logged(Format("The text \"odd/txt/{0}.txt\" is skipped: ", kind)), 1) << kind;
+    }
+}
+
+TEST_F(ContentFiles, RunningOutOfMemoryWhileLoadingIsAnErrorThatNamesTheFile) {
+    WriteContent("t/huge.hungry", "");
+    EXPECT_THAT(ErrorOfScene(R"({"objects": [{"components": [{"class": "Probe", "Notes": "@t/huge"}]}]})"),
+                HasSubstr("t/huge.hungry: there is not enough memory to load it"));
 }
 
 }  // namespace

@@ -16,33 +16,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view FontFolder = "/usr/share/fonts";
 constexpr std::string_view FallbackFile = "wqy-microhei.ttc";
 /// In ems.
 constexpr float Thickening = 0.03f;
 /// FreeType counts in 64ths of a pixel.
 constexpr float SubPixels = 64;
+/// The shipped faces are below 1 MB, and a collection of faces for Chinese, Japanese and Korean some 20 MB.
+constexpr std::uintmax_t LargestFontFile = 64 << 20;
 
-fs::path FindFontFile(const std::string& file) {
+fs::path FindFontFile(const fs::path& folder, const std::string& file) {
     fs::path found;
     const auto find = [&](const fs::directory_entry& entry) {
         if (entry.path().filename() == file) found = entry.path();
         return found.empty();
     };
-    WalkFolder(FontFolder, find, [](const fs::path& folder, const std::error_code& error) {
-        Log::Warning(Format("The font folder {0} is skipped from where it cannot be read: {1}", Quoted(folder.string()),
-                            error.message()));
+    WalkFolder(folder, find, [](const fs::path& unreadable, const std::error_code& error) {
+        Log::Warning(Format("The font folder {0} is skipped from where it cannot be read: {1}",
+                            Quoted(unreadable.string()), error.message()));
     });
-    if (found.empty()) throw DataError(Format("the font file {0} is not under {1}", Quoted(file), FontFolder));
+    if (found.empty()) throw DataError(Format("the font file {0} is not under {1}", Quoted(file), folder.string()));
     return found;
+}
+
+/// The whole file, which the face reads from as long as it lasts.
+std::shared_ptr<const std::string> ReadFontFile(const fs::path& file) {
+    FileReading reading = ReadOutsideFile(file, LargestFontFile);
+    if (!reading.Failure.empty()) {
+        throw DataError(
+            Format("the font file {0} cannot be read: {1}", Shown(file.string(), LongestPath), reading.Failure));
+    }
+    return std::make_shared<const std::string>(std::move(reading.Bytes));
 }
 
 }  // namespace
 
-FontFace::FontFace(FT_Library library, const std::string& file, bool isThickened) : _isThickened(isThickened) {
+FontFace::FontFace(FT_Library library, const fs::path& file, bool isThickened)
+    : _bytes(ReadFontFile(file)), _isThickened(isThickened) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, FindFontFile(file).c_str(), 0, &face) == 0) _face.reset(face, FT_Done_Face);
-    if (!_face || !FT_IS_SCALABLE(face)) throw DataError(Format("the file {0} holds no scalable font", Quoted(file)));
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(_bytes->data());
+    if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(_bytes->size()), 0, &face) == 0) {
+        _face.reset(face, FT_Done_Face);
+    }
+    if (!_face || !FT_IS_SCALABLE(face)) {
+        throw DataError(Format("the file {0} holds no scalable font", Quoted(file.filename().string())));
+    }
 }
 
 const Glyph& FontFace::GlyphOf(char32_t character) {
@@ -82,7 +99,7 @@ GlyphBitmap FontFace::Rasterise(const Glyph& glyph, int pixelsPerEm) {
     return {std::move(coverage), corner};
 }
 
-Fonts::Fonts() {
+Fonts::Fonts(std::filesystem::path folder) : _folder(std::move(folder)) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType could not start");
     _library.reset(library, FT_Done_FreeType);
@@ -104,7 +121,7 @@ FontFace& Fonts::Open(std::string_view file, bool isThickened) {
     auto& faces = _faces[isThickened];
     if (const auto open = faces.find(file); open != faces.end()) return open->second;
     const std::string name(file);
-    return faces.try_emplace(name, _library.get(), name, isThickened).first->second;
+    return faces.try_emplace(name, _library.get(), FindFontFile(_folder, name), isThickened).first->second;
 }
 
 }  // namespace engine

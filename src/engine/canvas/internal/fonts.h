@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 
@@ -32,7 +33,7 @@ struct GlyphBitmap {
 class FontFace {
 public:
     /// Throws an error that names the file.
-    FontFace(FT_LibraryRec_* library, const std::string& file, bool isThickened);
+    FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, bool isThickened);
 
     /// Lasts as long as the face.
     const Glyph& GlyphOf(char32_t character);
@@ -40,6 +41,8 @@ public:
     GlyphBitmap Rasterise(const Glyph& glyph, int pixelsPerEm);
 
 private:
+    /// Outlives the face, which reads from it.
+    std::shared_ptr<const std::string> _bytes;
     std::shared_ptr<FT_FaceRec_> _face;
     bool _isThickened;
     std::unordered_map<char32_t, Glyph> _glyphs;
@@ -48,7 +51,8 @@ private:
 /// Opens each face when it is first needed.
 class Fonts : public System {
 public:
-    Fonts();
+    /// Looks for font files by name in and below `folder`.
+    explicit Fonts(std::filesystem::path folder = "/usr/share/fonts");
 
     /// A null `font` is the default one.
     FontFace& FaceOf(const FontAsset* font, bool isBold);
@@ -58,6 +62,7 @@ public:
 private:
     FontFace& Open(std::string_view file, bool isThickened);
 
+    std::filesystem::path _folder;
     std::shared_ptr<FT_LibraryRec_> _library;
     /// The plain faces and the thickened ones, by file.
     std::map<std::string, FontFace, std::less<>> _faces[2];

@@ -1,10 +1,6 @@
 #include "engine/scene/internal/content_library.h"
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <new>
 #include <set>
 
 #include "engine/reflect/json.h"
@@ -20,9 +16,18 @@ namespace fs = std::filesystem;
 
 /// Files may refer to files that refer to files, but not until the stack overflows.
 constexpr int DeepestLoad = 64;
+/// A scene, template or data asset. The largest shipped ones are some 30 kB, and a level of the most that a game
+/// holds takes a few MB; parsed, a document takes some ten times its size.
+constexpr std::uintmax_t LargestDocument = 32 << 20;
 
-std::map<std::string, AssetImporter::Import>& Importers() {
-    static std::map<std::string, AssetImporter::Import> importers;
+/// How the files of one extension are made into assets.
+struct Importer {
+    AssetImporter::Import Import = nullptr;
+    std::uintmax_t Largest = 0;
+};
+
+std::map<std::string, Importer>& Importers() {
+    static std::map<std::string, Importer> importers;
     return importers;
 }
 
@@ -34,40 +39,29 @@ void RequireInsideContent(std::string_view name) {
     }
 }
 
-/// False also for a link that leads out of the folder.
-bool IsFileWithin(const fs::path& file, const fs::path& folder) {
+/// Whether something is at `path`, through links, and within `folder`. What it is, the reading finds.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error)) return false;
-    const fs::path relative = fs::relative(file, folder, error);
+    if (!fs::exists(path, error)) return false;
+    const fs::path relative = fs::relative(path, folder, error);
     return !error && *relative.begin() != "..";
 }
 
-/// Throws where the file cannot be opened, or its reading fails on the way, as a stream would not.
-std::string ReadFile(const fs::path& file) {
-    const PathExamination found = ExaminePath(file);
-    if (!found.Failure.empty()) throw ContentError(file, "cannot be read: " + found.Failure);
-    if (found.IsFolder()) throw ContentError(file, "cannot be read: it is a folder");
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    const auto fail = [&] { throw ContentError(file, Format("cannot be read: {0}", std::strerror(errno))); };
-    if (!stream) fail();
-    std::string bytes;
-    std::array<char, 1 << 16> buffer{};
-    for (size_t count = 1; count > 0;) {
-        count = std::fread(buffer.data(), 1, buffer.size(), stream.get());
-        bytes.append(buffer.data(), count);
-    }
-    if (std::ferror(stream.get())) fail();
-    return bytes;
+/// Throws where the file is no regular file, is larger than `largest` bytes, or cannot be read.
+std::string ReadFile(const fs::path& file, std::uintmax_t largest) {
+    FileReading reading = ReadOutsideFile(file, largest);
+    if (!reading.Failure.empty()) throw ContentError(file, "cannot be read: " + reading.Failure);
+    return std::move(reading.Bytes);
 }
 
 /// Adds the names of the texts in and below `folder` that lie within `root`. What cannot be read is skipped with a
-/// warning that names it inside the root: a folder from where its reading fails, a text that is no file. Links to
-/// folders are not followed.
+/// warning that names it inside the root: a folder from where its reading fails, a link to nothing or out of the
+/// root. A text that is no file is listed, and its reading says what it is. Links to folders are not followed.
 void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::string>& names) {
     const auto collect = [&](const fs::directory_entry& entry) {
         const fs::path& path = entry.path();
         if (path.extension() != ".txt") return true;
-        if (IsFileWithin(path, root)) {
+        if (IsWithin(path, root)) {
             names.insert(path.lexically_relative(root).replace_extension());
         } else {
             Log::Warning(Format("The text {0} is skipped: it is no file inside the content folder",
@@ -81,7 +75,8 @@ void CollectTexts(const fs::path& folder, const fs::path& root, std::set<std::st
     });
 }
 
-/// Calls `read`; an error from it learns the file's name, unless it comes from another file and knows its own.
+/// Calls `read`; an error from it learns the file's name, unless it comes from another file and knows its own. So
+/// does running out of memory: a file may hold more than there is room for.
 template <class Read>
 decltype(auto) ReadWithinFile(const std::string& file, Read read) {
     try {
@@ -90,29 +85,41 @@ decltype(auto) ReadWithinFile(const std::string& file, Read read) {
         throw;
     } catch (const Error& error) {
         throw ContentError(file, error.what());
+    } catch (const std::bad_alloc&) {
+        throw ContentError(file, "there is not enough memory to load it");
     }
 }
 
+const Importer& ImporterOf(const fs::path& file) {
+    return Importers().at(file.extension());
+}
+
+/// A text may also be found as a document, "name.txt.json".
+std::uintmax_t LargestOf(const fs::path& file) {
+    return file.extension() == ".json" ? LargestDocument : ImporterOf(file).Largest;
+}
+
 Asset& Import(const std::string& name, const fs::path& file) {
-    Asset& asset = AdoptAsset(ReadWithinFile(file, [&] { return Importers().at(file.extension())(ReadFile(file)); }));
+    const Importer& importer = ImporterOf(file);
+    Asset& asset = AdoptAsset(ReadWithinFile(file, [&] { return importer.Import(ReadFile(file, importer.Largest)); }));
     asset.MarkShared(name);
     return asset;
 }
 
 }  // namespace
 
-AssetImporter::AssetImporter(std::string extension, Import import) {
-    Importers()[std::move(extension)] = import;
+AssetImporter::AssetImporter(std::string extension, std::uintmax_t largest, Import import) {
+    Importers()[std::move(extension)] = {import, largest};
 }
 
 std::optional<fs::path> ContentLibrary::Locate(std::string_view name) const {
     RequireInsideContent(name);
     for (const std::string& folder : World::Current().Options().ContentFolders) {
         const std::string stem = fs::path(folder) / name;
-        if (IsFileWithin(stem + ".json", folder)) return stem + ".json";
-        for (const auto& [extension, import] : Importers()) {
-            if (IsFileWithin(stem + extension, folder)) return stem + extension;
-            if (stem.ends_with(extension) && IsFileWithin(stem, folder)) return stem;
+        if (IsWithin(stem + ".json", folder)) return stem + ".json";
+        for (const auto& [extension, importer] : Importers()) {
+            if (IsWithin(stem + extension, folder)) return stem + extension;
+            if (stem.ends_with(extension) && IsWithin(stem, folder)) return stem;
         }
     }
     return std::nullopt;
@@ -129,7 +136,7 @@ std::vector<std::string> ContentLibrary::ListTexts(std::string_view folder) cons
 
 Ref<TextAsset> ContentLibrary::ReadText(const std::string& name) const {
     const fs::path file = Require(name + ".txt");
-    std::string bytes = ReadFile(file);
+    std::string bytes = ReadFile(file, LargestOf(file));
     const Ref<TextAsset> text = CreateAsset<TextAsset>();
     text->SetName(file.stem());
     text->Text = std::move(bytes);
@@ -188,7 +195,7 @@ const Document& ContentLibrary::Open(std::string_view name) {
 
 const Document& ContentLibrary::OpenFile(const fs::path& file) {
     const Document*& document = _documentsByFile[file];
-    if (!document) document = &Parse(file, ReadFile(file));
+    if (!document) document = &Parse(file, ReadFile(file, LargestDocument));
     return *document;
 }
 
