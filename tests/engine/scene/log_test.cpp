@@ -1,3 +1,5 @@
+#include "engine/canvas/hit_test.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
@@ -176,6 +178,25 @@ TEST_F(LogTest, MessagesOfOneKindAreCountedTogetherWhateverObjectTheyAreAbout) {
     Log::WriteHeldBackCounts();
     EXPECT_EQ(Logged("6 more messages like this were not shown, from 1 object: Level"), 1);
     EXPECT_EQ(Counted("not found in data list"), 20);
+}
+
+// An object's path was put whole into messages: a long one pushed the cause past the end of the log's line, and a
+// line break in it broke the message.
+TEST_F(LogTest, AnObjectsPathIsCutAndEscapedBeforeTheMessageIsBuilt) {
+    const Ref<SceneObject> object = SceneObject::Create("a\n\x1B[31m" + std::string(300, 'n'));
+    const std::string shown = "/a\\n\\x1b[31m" + std::string(192, 'n') + "… (308 bytes)";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { ClickablePointOf(*object); }, " is on no canvas"},
+        {[&] { object->AddComponent<MeshRenderer>()->OwnMaterial(3); }, " has no material slot 3"},
+        {[&] { PathResolver().Resolve(object->Path() + "#Rigidbody2D"); }, " has no Rigidbody2D"}};
+    for (const auto& [fail, cause] : cases) {
+        try {
+            fail();
+            ADD_FAILURE() << cause;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.what(), shown + cause);
+        }
+    }
 }
 
 /// Names a, b, …, z, aa, ab, …: no two alike, and none with a digit.
