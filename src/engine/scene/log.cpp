@@ -210,7 +210,7 @@ private:
     void Remember(HeldBack& held, Handle handle) {
         const uint64_t object = uint64_t{handle.Index} << 32 | handle.Generation;
         if (held.Objects.contains(object)) return;
-        if (_objectsRemembered == MostObjectsRemembered) {
+        if (_objectsRemembered >= MostObjectsRemembered) {
             held.HasMoreObjects = true;
             return;
         }

@@ -1,6 +1,6 @@
 #include "engine/canvas/hit_test.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/reflect/json.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
