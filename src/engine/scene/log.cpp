@@ -24,6 +24,9 @@ constexpr int MostOfAKind = 5;
 constexpr int MostLinesOfALevel = 1000;
 /// Objects that the counts of a run remember at once, to say how many objects they cover.
 constexpr size_t MostObjectsRemembered = 100'000;
+/// Searches of every live object for the field that holds a failing reference, that a run makes. Each takes as long as
+/// the objects are many; later, only the culprit's own fields are named.
+constexpr int MostSearchesOfEveryObject = 20;
 
 /// Lines of a text that is not empty; a break at its end ends its last line.
 size_t LinesIn(std::string_view text) {
@@ -130,6 +133,9 @@ public:
             Hold(_heldOfOtherKinds[level], entry, context);
         }
     }
+
+    /// Whether another search of every live object may be made this run.
+    bool MaySearchEveryObject() { return _searchesOfEveryObject++ < MostSearchesOfEveryObject; }
 
     enum class Moment {
         /// The kinds of a level that has lines left are counted; the others wait for the end.
@@ -266,6 +272,7 @@ private:
     /// of those that had.
     std::array<HeldBack, 3> _heldOfOtherKinds;
     size_t _objectsRemembered = 0;
+    int _searchesOfEveryObject = 0;
 };
 
 void Write(LogLevel level, std::string_view text, const Object* context) {
@@ -299,7 +306,10 @@ void Log::Caught(const std::exception& error, const Object* culprit, std::string
     const std::string owner = culprit ? culprit->GetClass().Name() + "." : "";
     std::string cause = error.what();
     if (const auto* missing = dynamic_cast<const MissingReferenceError*>(&error)) {
-        const std::string field = NameFieldOfReference(missing->Where(), culprit);
+        std::string field = NameFieldOfReference(missing->Where(), culprit, false);
+        if (field.empty() && GetSystem<LogTally>().MaySearchEveryObject()) {
+            field = NameFieldOfReference(missing->Where(), culprit);
+        }
         if (!field.empty()) cause += " in " + field;
     }
     Error(Format("{0}{1} failed: {2}", owner, during, cause), culprit);

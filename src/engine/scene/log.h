@@ -33,7 +33,9 @@ public:
     static void Warning(std::string_view text, const Object* context = nullptr);
     static void Error(std::string_view text, const Object* context = nullptr);
 
-    /// Logs an exception that escaped from game code, and counts it against the run.
+    /// Logs an exception that escaped from game code, and counts it against the run. An empty or destroyed reference is
+    /// named by the culprit's field that holds it; the first twenty a run that no field of the culprit holds are looked
+    /// for in every live object, since each such search takes as long as the objects are many.
     static void Caught(const std::exception& error, const Object* culprit, std::string_view during);
 
     /// Writes now how many messages of each kind have not been shown since their last count.
