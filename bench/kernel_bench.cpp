@@ -22,6 +22,16 @@ private:
 
 ENGINE_DESCRIBE(Drifter, Velocity, Leader)
 
+/// Uses an empty reference every frame, one that no field holds, so that the log looks for its holder in vain.
+class EmptyReferenceUser : public Component {
+private:
+    void EachFrame() override { Ref<Transform>()->Translate(Vector3::Up, Space::World); }
+
+    ENGINE_CLASS(EmptyReferenceUser, Component)
+};
+
+ENGINE_DESCRIBE(EmptyReferenceUser)
+
 Ref<SceneObject> MakeDrifters(int64_t count) {
     const auto top = SceneObject::Create("Crowd");
     for (int64_t i = 0; i < count; ++i) {
@@ -87,6 +97,41 @@ void ThreeHundredSaves(benchmark::State& state) {
     std::filesystem::remove_all(options.DataFolder);
 }
 
+/// A word of small letters for each number.
+std::string WordOf(int64_t number) {
+    std::string word;
+    for (; word.empty() || number > 0; number /= 26) word += static_cast<char>('a' + number % 26);
+    return word;
+}
+
+/// A warning about each of so many objects, each with a word of its own: the log shows its budget of lines, and then
+/// only counts.
+void LogAWarningOfItsOwnForEachObject(benchmark::State& state) {
+    int64_t lines = 0;
+    WorldOptions options = DefaultOptions();
+    options.LogSink = [&lines](const LogEntry&) { ++lines; };
+    const World world(options);
+    std::vector<Ref<SceneObject>> objects;
+    for (int64_t i = 0; i < state.range(); ++i) objects.push_back(SceneObject::Create(WordOf(i)));
+    Measure(state, [&] {
+        for (int64_t i = 0; i < state.range(); ++i) Log::Warning("The " + WordOf(i) + " is unknown", objects[i].Get());
+    });
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * state.range());
+}
+
+/// A frame in which each of so many objects fails on an empty reference, which the log names where a field holds it.
+void FrameOfObjectsThatEachFailOnAnEmptyReference(benchmark::State& state) {
+    WorldOptions options = DefaultOptions();
+    options.LogSink = [](const LogEntry&) {};
+    const World world(options);
+    for (int64_t i = 0; i < state.range(); ++i) SceneObject::Create("User")->AddComponent<EmptyReferenceUser>();
+    MeasureFrames(state, 1);
+    state.SetItemsProcessed(state.iterations() * state.range());
+}
+
+BENCHMARK(FrameOfObjectsThatEachFailOnAnEmptyReference)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LogAWarningOfItsOwnForEachObject)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfMovingObjects)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstantiateHundredTimesHundred)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateObjects)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond);

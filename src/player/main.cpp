@@ -26,6 +26,11 @@ engine::Vector2Int ParseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+/// An error in the options as the terminal shows it: the arguments that it quotes escaped, and cut where too long.
+std::string FailureMessage(const CLI::App* /*app*/, const CLI::Error& error) {
+    return engine::Shown(error.what(), engine::LongestPath) + "\nRun with --help for more information.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     options.World.Seed = std::random_device()();
 
     CLI::App app("Plays a Vorplunch scene.", "vorplunch");
+    app.failure_message(FailureMessage);
     app.add_option("SCENE", options.Scene, "A folder under content/, or a scene file")->capture_default_str();
     app.add_option("--data", options.World.DataFolder, "The folder that holds the store")->type_name("DIR");
     app.add_flag("--headless", options.IsHeadless, "Run without a window or sound");

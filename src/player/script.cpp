@@ -151,8 +151,8 @@ bool ScriptRunner::RunNextLine() {
         Execute(line.Text);
         return true;
     } catch (const std::exception& error) {
-        engine::Log::Error(
-            Format("{0}:{1}: {2}: {3}", _scriptName, line.Number, engine::Shown(line.Text), error.what()));
+        const std::string script = engine::Shown(_scriptName, engine::LongestPath);
+        engine::Log::Error(Format("{0}:{1}: {2}: {3}", script, line.Number, engine::Shown(line.Text), error.what()));
         return false;
     }
 }

@@ -145,6 +145,53 @@ TEST_F(Player, WhatAScriptEchoesAndPrintsHidesNothingInOneShortLine) {
     EXPECT_EQ(status, 1);
 }
 
+// A script of a very long path lost its line's number and cause to the cut of the log's line, and a line break in its
+// path broke the message in two.
+TEST_F(Player, TheScriptsPathIsShownShortAndOnOneLineBeforeTheFailingLine) {
+    const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'e') + "/" + std::string(200, 'f');
+    const std::pair<std::string, std::string> cases[] = {
+        {deep + "/" + deep + "/test.play", ""},
+        {"a\nb/test.play", "a\\nb/test.play"},
+        {"a\x1B[31m\xE2\x80\xAE/test.play", "a\\x1b[31m\\u202e/test.play"}};
+    for (const auto& [file, shownEnd] : cases) {
+        const std::string script = Folder.Write(file, "step 1\ndance");
+        const auto [status, output] =
+            Run({PlayerProgram(), "flow", "--headless", "--data", Folder.Path() / "data", "--script", script});
+        const std::string shown =
+            script.size() > engine::LongestPath
+                ? script.substr(0, engine::LongestPath) + engine::Format("… ({0} bytes)", script.size())
+                : script.substr(0, script.size() - file.size()) + shownEnd;
+        EXPECT_THAT(output, HasSubstr("error: " + shown + ":2: dance: unknown command \"dance\"\n")) << script.size();
+        EXPECT_EQ(output.find('\x1B'), std::string::npos);
+        EXPECT_EQ(status, 1);
+    }
+}
+
+// The option parser's errors wrote the arguments raw: colours, a turned direction and line breaks reached the terminal.
+TEST_F(Player, AnOptionErrorShowsTheArgumentsEscapedOnOneLine) {
+    const std::string hostile = "\x1B[31mRED\xE2\x80\xAE\n\x07";
+    const std::string escaped = "\\x1b[31mRED\\u202e\\n\\x07";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--seed", hostile}, "--seed = " + escaped},
+        {{"--size", hostile}, "--size: expected WxH"},
+        {{"--bogus" + hostile}, "--bogus" + escaped},
+        {{"flow", "extra" + hostile}, "extra" + escaped},
+        {{"--headless=" + hostile}, escaped},
+        {{"--seed", "1", "--seed"}, "--seed"},
+        {{"--seed", std::string(100'000, '7') + hostile}, "7… (100041 bytes)\n"}};
+    for (const auto& [arguments, message] : cases) {
+        std::vector<std::string> command = {PlayerProgram(), "--headless", "--data", Folder.Path() / "data"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto [status, output] = Run(command);
+        EXPECT_THAT(output, HasSubstr(message));
+        EXPECT_THAT(output, testing::EndsWith("\nRun with --help for more information.\n"));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 2) << output;
+        EXPECT_EQ(output.find_first_of("\x1B\x07"), std::string::npos) << message;
+        EXPECT_EQ(output.find("\xE2\x80\xAE"), std::string::npos) << message;
+        EXPECT_EQ(status, 2) << message;
+    }
+}
+
 TEST_F(Player, TheExitStatusTellsCaughtErrorsFromBadInput) {
     EXPECT_EQ(Run(Command(SceneOf(R"({"components": [{"class": "LivesBridge"}]})"), "step 1")).Status, 1);
     EXPECT_EQ(Run(Command(SceneOf(R"({"components": [)"), "")).Status, 2);

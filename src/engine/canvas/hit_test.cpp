@@ -49,16 +49,17 @@ bool HitTest::WasPressedOutside(const Transform& element) {
 
 Vector2 ClickablePointOf(const SceneObject& element) {
     const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
-    if (!canvas) throw Error(element.Path() + " is on no canvas");
-    if (!element.IsActiveInHierarchy()) throw Error(element.Path() + " is inactive");
+    if (!canvas) throw Error(Shown(element.Path(), LongestPath) + " is on no canvas");
+    if (!element.IsActiveInHierarchy()) throw Error(Shown(element.Path(), LongestPath) + " is inactive");
 
     GetSystem<CanvasSystem>().Refresh();
     const Transform& transform = element.GetTransform();
     const Vector2 middle = canvas->WorldToScreen(transform.TransformPoint(ToVector3(LocalRectOf(element).Center())));
     const Ref<Graphic> hit = HitTest::At(middle);
-    if (!hit) throw Error("nothing takes a hit on the middle of " + element.Path());
+    if (!hit) throw Error("nothing takes a hit on the middle of " + Shown(element.Path(), LongestPath));
     if (!hit->GetTransform().IsChildOf(transform)) {
-        throw Error(Format("{0} takes the hit in place of {1}", hit->Path(), element.Path()));
+        throw Error(Format("{0} takes the hit in place of {1}", Shown(hit->Path(), LongestPath),
+                           Shown(element.Path(), LongestPath)));
     }
     return middle;
 }

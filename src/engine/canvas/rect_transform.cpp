@@ -52,7 +52,7 @@ Rect RectTransform::ParentRect() const {
 
 RectTransform& RectTransformOf(const SceneMember& member) {
     auto* rect = CastTo<RectTransform>(&member.GetTransform());
-    if (!rect) throw Error(member.Path() + " needs a RectTransform");
+    if (!rect) throw Error(Shown(member.Path(), LongestPath) + " needs a RectTransform");
     return *rect;
 }
 

@@ -110,7 +110,7 @@ std::string ClassInfo::PlaceOfReference(const void* self, const void* address) c
     return {};
 }
 
-std::string NameFieldOfReference(const void* address, const Object* first) {
+std::string NameFieldOfReference(const void* address, const Object* first, bool isEveryObjectSearched) {
     const auto placeIn = [address](const Object& holder) {
         const std::string place = holder.GetClass().PlaceOfReference(SelfOf(holder), address);
         return place.empty() ? place : holder.GetClass().Name() + "." + place;
@@ -118,9 +118,12 @@ std::string NameFieldOfReference(const void* address, const Object* first) {
     if (first) {
         if (std::string place = placeIn(*first); !place.empty()) return place;
     }
+    if (!isEveryObjectSearched) return {};
     for (const Object* holder : Object::AllAlive()) {
         if (holder == first) continue;
-        if (std::string place = placeIn(*holder); !place.empty()) return place + " of " + holder->Path();
+        if (std::string place = placeIn(*holder); !place.empty()) {
+            return place + " of " + Shown(holder->Path(), LongestPath);
+        }
     }
     return {};
 }

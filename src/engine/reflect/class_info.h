@@ -136,9 +136,10 @@ private:
     std::vector<const Member*> _fields;
 };
 
-/// Names the described field that holds the Ref at `address`: "Class.Field" when it is one of `first`'s, else
-/// "Class.Field of PATH" for any other live object. Empty when no field holds it, as for a Ref held in a local.
-std::string NameFieldOfReference(const void* address, const Object* first);
+/// Names the described field that holds the Ref at `address`: "Class.Field" when it is one of `first`'s, else, when
+/// `isEveryObjectSearched`, "Class.Field of PATH" for any other live object, a search as long as the objects are many.
+/// Empty when no field holds it, as for a Ref held in a local.
+std::string NameFieldOfReference(const void* address, const Object* first, bool isEveryObjectSearched = true);
 
 /// The untyped pointer by which descriptions reach an instance.
 template <class T>

@@ -234,7 +234,8 @@ Object* ReadReference(const Value& from, const ClassInfo& wanted, const Resolver
     Object* named = from.IsText() ? &resolver.Resolve(from.AsText()) : from.AsReference().Get();
     if (!named) return nullptr;
     Object* target = named->FindAs(wanted);
-    if (!target) throw DataError(Format("{0} neither is nor has a {1}", named->Path(), wanted.Name()));
+    if (!target)
+        throw DataError(Format("{0} neither is nor has a {1}", Shown(named->Path(), LongestPath), wanted.Name()));
     return target;
 }
 

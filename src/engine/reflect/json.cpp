@@ -108,6 +108,13 @@ private:
     std::vector<Container> _open;
 };
 
+/// A character as JSON escapes it: past the first 65,536, as two halves of a surrogate pair.
+std::string JsonEscape(char32_t code) {
+    if (code <= 0xFFFF) return "\\u" + Hexadecimal(code, 4);
+    const char32_t offset = code - 0x10000;
+    return "\\u" + Hexadecimal(0xD800 + (offset >> 10), 4) + "\\u" + Hexadecimal(0xDC00 + (offset & 0x3FF), 4);
+}
+
 /// The JSON escape of each character that would act on a terminal; the writer escapes only those below a space.
 std::string WithHiddenCharactersEscaped(std::string_view json) {
     std::string escaped;
@@ -115,7 +122,7 @@ std::string WithHiddenCharactersEscaped(std::string_view json) {
         const std::string_view rest = json;
         const std::optional<char32_t> code = TakeCharacter(json);
         const std::string_view bytes = rest.substr(0, rest.size() - json.size());
-        escaped += code && IsHiddenCharacter(*code) ? "\\u" + Hexadecimal(*code, 4) : std::string(bytes);
+        escaped += code && IsHiddenCharacter(*code) ? JsonEscape(*code) : std::string(bytes);
     }
     return escaped;
 }

@@ -62,7 +62,8 @@ std::string Escaped(std::optional<char32_t> code, std::string_view bytes, Escapi
         default: break;
     }
     if (!IsHiddenCharacter(*code)) return std::string(bytes);
-    return *code < 0x80 ? "\\x" + Hexadecimal(*code, 2) : "\\u" + Hexadecimal(*code, 4);
+    if (*code < 0x80) return "\\x" + Hexadecimal(*code, 2);
+    return *code <= 0xFFFF ? "\\u" + Hexadecimal(*code, 4) : "\\U" + Hexadecimal(*code, 8);
 }
 
 /// The text escaped; once `longest` characters are written, the rest is left out and "…" and the whole size follow.
@@ -163,11 +164,18 @@ std::string Hexadecimal(uint32_t number, size_t digits) {
 }
 
 bool IsHiddenCharacter(char32_t code) {
-    const bool isControl = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    const bool isControl = code < 0x20 || within(0x7F, 0x9F);
     const bool isSeparator = code == 0x2028 || code == 0x2029;
     const bool isDirectionMark = code == 0x200E || code == 0x200F || code == 0x061C;
-    const bool turnsDirection = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-    return isControl || isSeparator || isDirectionMark || turnsDirection || code == 0xFEFF;
+    const bool turnsDirection = within(0x202A, 0x202E) || within(0x2066, 0x2069);
+    // Zero-width spaces and joiners, the word joiner and invisible operators, and the deprecated format controls.
+    const bool isInvisible = within(0x200B, 0x200D) || within(0x2060, 0x2064) || within(0x206A, 0x206F) ||
+                             code == 0x00AD || code == 0x180E || code == 0xFEFF;
+    // Annotation marks, shorthand and musical format controls, and tags.
+    const bool formats = within(0xFFF9, 0xFFFB) || within(0x1BCA0, 0x1BCA3) || within(0x1D173, 0x1D17A) ||
+                         code == 0xE0001 || within(0xE0020, 0xE007F);
+    return isControl || isSeparator || isDirectionMark || turnsDirection || isInvisible || formats;
 }
 
 std::string Quoted(std::string_view text) {

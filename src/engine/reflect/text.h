@@ -63,17 +63,20 @@ inline constexpr size_t LongestQuotation = 80;
 /// Characters of an object's path that a message shows: paths are longer than most quotations.
 inline constexpr size_t LongestPath = 200;
 
-/// Whether a character would act on a terminal's line instead of showing: a control (C0, DEL or C1), a line or
-/// paragraph separator, a mark or control of writing direction, or a byte-order mark.
+/// Whether a character would act on a terminal's line instead of showing, or shows nothing: a control (C0, DEL or C1),
+/// a line or paragraph separator, a mark or control of writing direction, a byte-order mark, or another invisible
+/// format character, such as a zero-width space or joiner, a soft hyphen or a tag.
 bool IsHiddenCharacter(char32_t code);
 
-/// Outside text as a message quotes it: in quotation marks, cut after a readable length, and with control characters
-/// and bytes that are no UTF-8 escaped, so that the log shows what the text holds and no more than a line of it.
+/// Outside text as a message quotes it: in quotation marks, cut after a readable length, and with hidden characters
+/// (`\n`, `\x1b`, `\u202e`, `\U000e0041`) and bytes that are no UTF-8 (`\xff`) escaped, so that the log shows what
+/// the text holds and no more than a line of it.
 std::string Quoted(std::string_view text);
 
-/// Text as a message shows it outside quotation marks, such as an object's path or a line of the log: hidden
-/// characters and bytes that are no UTF-8 escaped as `Quoted` escapes them, a tab kept, and the text cut after
-/// `longest` characters, never inside one, with its whole size in bytes.
+/// Text as a message shows it outside quotation marks, such as a path or a line of the log: hidden characters, line
+/// breaks among them, and bytes that are no UTF-8 escaped as `Quoted` escapes them, a tab kept, and the text cut after
+/// `longest` characters, never inside one, with its whole size in bytes. Every path that a message names goes through
+/// it, with `LongestPath`, before the message is built, so that what follows the path still shows.
 std::string Shown(std::string_view text, size_t longest = LongestQuotation);
 
 std::string_view Trim(std::string_view text);

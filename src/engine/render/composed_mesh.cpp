@@ -13,7 +13,8 @@ Mesh BuildPiece(const MeshPart& part) {
     Mesh piece;
     const Matrix4 stretch = Matrix4::FromPose({}, {}, part.Scale);
     if (part.Mesh) {
-        if (part.Mesh->VertexCount() == 0) throw DataError(part.Mesh->Path() + " is empty, or is a part of itself");
+        if (part.Mesh->VertexCount() == 0)
+            throw DataError(Shown(part.Mesh->Path(), LongestPath) + " is empty, or is a part of itself");
         piece.Append(*part.Mesh, stretch);
     } else if (!part.Parts.empty()) {
         Mesh group;

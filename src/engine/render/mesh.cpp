@@ -227,7 +227,8 @@ void Mesh::AppendBlendShapes(const Mesh& other, const Matrix4& matrix) {
 void Mesh::Validate() const {
     const auto requireFull = [&](size_t count, std::string_view channel) {
         if (count == 0 || count == _vertices.size()) return;
-        throw DataError(Format("the mesh {0} has {1} vertices but {2} {3}", Path(), _vertices.size(), count, channel));
+        throw DataError(Format("the mesh {0} has {1} vertices but {2} {3}", Shown(Path(), LongestPath),
+                               _vertices.size(), count, channel));
     };
     requireFull(_normals.size(), "normals");
     requireFull(_tangents.size(), "tangents");
@@ -238,10 +239,11 @@ void Mesh::Validate() const {
         requireFull(shape.NormalOffsets.size(), "normal offsets");
     }
     for (const std::vector<int>& indices : _subMeshes) {
-        if (indices.size() % 3 != 0) throw DataError(Format("the mesh {0} has an unfinished triangle", Path()));
+        if (indices.size() % 3 != 0)
+            throw DataError(Format("the mesh {0} has an unfinished triangle", Shown(Path(), LongestPath)));
         for (const int index : indices) {
             if (index < 0 || index >= VertexCount()) {
-                throw DataError(Format("the mesh {0} has no vertex {1}", Path(), index));
+                throw DataError(Format("the mesh {0} has no vertex {1}", Shown(Path(), LongestPath), index));
             }
         }
     }
@@ -254,7 +256,8 @@ void Mesh::AfterLoad() {
 }
 
 size_t Mesh::CheckedSubMesh(int index) const {
-    if (index < 0 || index >= SubMeshCount()) throw Error(Format("the mesh {0} has no sub-mesh {1}", Path(), index));
+    if (index < 0 || index >= SubMeshCount())
+        throw Error(Format("the mesh {0} has no sub-mesh {1}", Shown(Path(), LongestPath), index));
     return index;
 }
 

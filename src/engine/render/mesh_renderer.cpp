@@ -41,7 +41,8 @@ float MeshRenderer::BlendShapeWeight(int index) const {
 }
 
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
-    if (index < 0 || index >= MostBlendShapes) throw Error(Format("{0} has no blend shape {1}", Path(), index));
+    if (index < 0 || index >= MostBlendShapes)
+        throw Error(Format("{0} has no blend shape {1}", Shown(Path(), LongestPath), index));
     if (index >= std::ssize(_weights)) _weights.resize(index + 1);
     _weights[index] = weight;
 }

@@ -25,7 +25,8 @@ void Renderer::SetSharedMaterial(Ref<Material> material) {
 
 Ref<Material> Renderer::OwnMaterial(int slot) {
     if (_materials.empty()) _materials.emplace_back();
-    if (slot < 0 || slot >= std::ssize(_materials)) throw Error(Format("{0} has no material slot {1}", Path(), slot));
+    if (slot < 0 || slot >= std::ssize(_materials))
+        throw Error(Format("{0} has no material slot {1}", Shown(Path(), LongestPath), slot));
     if (!_materials[slot].HoldsOwnCopy()) _materials[slot].HoldCopyOf(*MaterialAt(slot));
     return _materials[slot].Held;
 }

@@ -107,7 +107,7 @@ Object* Texture::FindAs(const ClassInfo& wanted) {
 
 size_t Texture::OffsetOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
-        throw Error(engine::Format("{0} has no pixel at {1}, {2}", Path(), x, y));
+        throw Error(engine::Format("{0} has no pixel at {1}, {2}", Shown(Path(), LongestPath), x, y));
     }
     return BytesPerPixel() * (y * _size.x + x);
 }

@@ -24,7 +24,7 @@ Object& PickComponent(Object& named, std::string_view selector) {
     const int index = colon == std::string_view::npos ? 0 : ParseInt(selector.substr(colon + 1));
     const auto* object = CastTo<SceneObject>(&named);
     Object* found = object && index != 0 ? object->FindComponent(wanted, std::max(index, -1)) : named.FindAs(wanted);
-    if (!found) throw DataError(Format("{0} has no {1}", named.Path(), selector));
+    if (!found) throw DataError(Format("{0} has no {1}", Shown(named.Path(), LongestPath), selector));
     return *found;
 }
 

@@ -29,7 +29,7 @@ Object& HolderOfMember(Object& target, std::string_view name) {
     for (Component* component : object->Components()) {
         if (component->GetClass().FindMember(name)) return *component;
     }
-    throw DataError(Format("nothing on {0} has a member {1}", target.Path(), Quoted(name)));
+    throw DataError(Format("nothing on {0} has a member {1}", Shown(target.Path(), LongestPath), Quoted(name)));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace vantric {
 inline std::shared_ptr<RotaBossStatEntityController::Stat> RequireStat(const RotaBossStatEntityController& entity,
                                                                        const std::string& id) {
     auto stat = entity.GetStatByID(id);
-    if (!stat) throw engine::Error(entity.GetSceneObject().Path() + " has no stat " + id);
+    if (!stat)
+        throw engine::Error(engine::Shown(entity.GetSceneObject().Path(), engine::LongestPath) + " has no stat " + id);
     return stat;
 }
 

@@ -41,8 +41,9 @@ void GridElementBase::SetupMultipleBlockElement(GridSlots& grid) {
         const Vector2Int at = ElementCordinate + block.ElementCordinateOffset;
         block.GridElementComponent->ElementCordinate = at;
         if (!grid.Set(at, block.GridElementComponent)) {
-            engine::Log::Error(
-                engine::Format("A child block of {0} lies outside the grid, at ({1}, {2}).", Path(), at.x, at.y), this);
+            engine::Log::Error(engine::Format("A child block of {0} lies outside the grid, at ({1}, {2}).",
+                                              engine::Shown(Path(), engine::LongestPath), at.x, at.y),
+                               this);
         }
     }
 }

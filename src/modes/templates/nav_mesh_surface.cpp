@@ -12,7 +12,9 @@ void NavMeshSurfaceGameplayBehaviour::Setup() {
     const auto holder = FindDataModel();
     if (!holder || !holder->NavMeshData) return engine::Log::Error("The level has no navigation data.", this);
     if (!engine::Navigation::AddData(holder->NavMeshData)) {
-        engine::Log::Error("The navigation data of " + holder->Path() + " holds no walkable ground.", this);
+        engine::Log::Error("The navigation data of " + engine::Shown(holder->Path(), engine::LongestPath) +
+                               " holds no walkable ground.",
+                           this);
     }
 }
 

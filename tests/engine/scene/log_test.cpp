@@ -1,4 +1,6 @@
+#include "engine/canvas/hit_test.h"
 #include "engine/reflect/json.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
@@ -108,8 +110,32 @@ TEST_F(LogTest, AMessageIsShownAsItIsMeantWithItsLineBreaksAndTabs) {
     const std::string meant = "Invalid line in file \"all\" line 2 \"a\\tb\"\n\tnot a comment (#) 你好";
     Log::Info(meant);
     EXPECT_EQ(Logged(meant), 1);
-    Log::Info(std::string(100, '\n'));
-    EXPECT_EQ(Logged("… (51 more lines)"), 1);
+}
+
+// A message of fifty lines and a closing line break was told to have lost one more.
+TEST(Log, AMessageIsCutAfterFiftyLinesAndTellsHowManyItLost) {
+    const auto linesOf = [](int count, std::string_view end) {
+        std::string text;
+        for (int line = 0; line < count; ++line) text += (line == 0 ? "" : "\n") + std::string(line % 7 + 1, 'x');
+        return text + std::string(end);
+    };
+    const std::string fifty = linesOf(50, "\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {linesOf(49, "\n"), linesOf(49, "\n")},
+        {linesOf(50, ""), linesOf(50, "")},
+        {fifty, fifty},
+        {linesOf(51, ""), fifty + "… (1 more line)"},
+        {linesOf(51, "\n"), fifty + "… (1 more line)"},
+        {linesOf(52, "\n"), fifty + "… (2 more lines)"},
+        {std::string(100, '\n'), std::string(50, '\n') + "… (50 more lines)"}};
+    for (const auto& [text, shown] : cases) {
+        std::vector<LogEntry> entries;
+        const World world(
+            {.ContentFolders = {ContentFolder()}, .LogSink = [&](const LogEntry& entry) { entries.push_back(entry); }});
+        Log::Info(text);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].Text, shown) << std::ranges::count(text, '\n') << " breaks";
+    }
 }
 
 // A level of ten million unknown cells logged over a million warnings, one a cell.
@@ -128,7 +154,7 @@ TEST_F(LogTest, OneCauseShowsAFewMessagesAndThenHowManyMoreThereWere) {
     EXPECT_EQ(Logged("not found in data list"), 5 + 1 + 1 + 5);
 }
 
-TEST_F(LogTest, OnlyMessagesOfOneKindFromOneSourceAreCounted) {
+TEST_F(LogTest, MessagesOfOneKindAreCountedTogetherWhateverObjectTheyAreAbout) {
     const Ref<SceneObject> first = SceneObject::Create("First");
     const Ref<SceneObject> second = SceneObject::Create("Second");
     LogMissing(7, first.Get());
@@ -138,13 +164,122 @@ TEST_F(LogTest, OnlyMessagesOfOneKindFromOneSourceAreCounted) {
         Log::Error(Format("The level has {0} heights for {1} quants.", i, i + 1));
         Log::Info(Format("The level has {0} heights for {1} quants.", i, i + 1));
     }
-    EXPECT_EQ(Logged("not found in data list"), 10 + 2);
+    EXPECT_EQ(Logged("not found in data list"), 5 + 1);
     EXPECT_EQ(Logged("is not a whole number"), 5);
     EXPECT_EQ(Logged("quants"), 10);
     Log::WriteHeldBackCounts();
-    EXPECT_EQ(Logged("2 more messages like this were not shown"), 5);
+    EXPECT_EQ(Logged("9 more messages like this were not shown, from 2 objects: Level Controller"), 1);
+    EXPECT_EQ(Logged("2 more messages like this were not shown: The"), 3);
     EXPECT_EQ(Counted("quants"), 14);
     EXPECT_EQ(Counted("not found in data list"), 14);
+
+    // A count about one object names it.
+    LogMissing(6, first.Get());
+    Log::WriteHeldBackCounts();
+    EXPECT_EQ(Logged("6 more messages like this were not shown, from 1 object: Level"), 1);
+    EXPECT_EQ(Counted("not found in data list"), 20);
+}
+
+// An object's path was put whole into messages: a long one pushed the cause past the end of the log's line, and a
+// line break in it broke the message.
+TEST_F(LogTest, AnObjectsPathIsCutAndEscapedBeforeTheMessageIsBuilt) {
+    const Ref<SceneObject> object = SceneObject::Create("a\n\x1B[31m" + std::string(300, 'n'));
+    const std::string shown = "/a\\n\\x1b[31m" + std::string(192, 'n') + "… (308 bytes)";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { ClickablePointOf(*object); }, " is on no canvas"},
+        {[&] { object->AddComponent<MeshRenderer>()->OwnMaterial(3); }, " has no material slot 3"},
+        {[&] { PathResolver().Resolve(object->Path() + "#Rigidbody2D"); }, " has no Rigidbody2D"}};
+    for (const auto& [fail, cause] : cases) {
+        try {
+            fail();
+            ADD_FAILURE() << cause;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.what(), shown + cause);
+        }
+    }
+}
+
+/// Names a, b, …, z, aa, ab, …: no two alike, and none with a digit.
+std::string LetterName(int number) {
+    std::string name;
+    for (++number; number > 0; number = (number - 1) / 26) name.insert(name.begin(), char('a' + (number - 1) % 26));
+    return name;
+}
+
+/// How many messages the log accounted for: those that it showed, and those that its counts say it did not.
+int Accounted(const std::vector<LogEntry>& entries) {
+    int count = 0;
+    for (const LogEntry& entry : entries) {
+        const size_t more = entry.Text.find(" more message");
+        const std::optional<int> counted = TryParseInt(entry.Text.substr(0, more));
+        if (more != std::string::npos && counted) {
+            count += *counted;
+        } else if (entry.Text.find("it only counts the rest") == std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A hundred thousand objects named a, b, … with one fault each logged six hundred thousand lines in ten frames, since
+// each object's messages were a kind of their own; as many texts that differ in a word logged a line each.
+TEST(Log, WhatARunWritesIsBoundedWhateverItsMessagesHoldAndWhateverTheyAreAbout) {
+    constexpr int objectCount = 3000;
+    constexpr int frames = 10;
+    using LogOne = std::function<void(int number, const Object* object)>;
+    const std::tuple<std::string, LogOne, size_t> cases[] = {
+        {"a fault on each object",
+         [](int, const Object* object) { Log::Caught(Error("used an empty reference"), object, "Update"); }, 6},
+        {"a name each",
+         [](int number, const Object* object) {
+             Log::Warning(Format("The text {0} is skipped", Quoted(LetterName(number))), object);
+         },
+         6},
+        {"a path each",
+         [](int number, const Object* object) {
+             Log::Warning(Format("content/{0}/level.txt: cannot be read", LetterName(number)), object);
+         },
+         6},
+        {"numbers each",
+         [](int number, const Object* object) { Log::Error(Format("Cell {0} of {1} is unknown", number, 7), object); },
+         6},
+        // A thousand lines, one that says that the rest is only counted, and the count at the end.
+        {"another word each",
+         [](int number, const Object* object) {
+             Log::Warning(Format("The {0} is unknown", LetterName(number)), object);
+         },
+         1002},
+        {"another word each, with no object",
+         [](int number, const Object*) { Log::Info(Format("Read {0} here", LetterName(number))); }, 1002},
+        // The message that reaches past the thousandth line still shows whole.
+        {"another word each, in long messages",
+         [](int number, const Object* object) {
+             Log::Error(Format("The {0} is unknown{1}", LetterName(number), std::string(70, '\n')), object);
+         },
+         1000 + 51 + 2}};
+    for (const auto& [name, logOne, mostLines] : cases) {
+        std::vector<LogEntry> entries;
+        std::optional<World> world(std::in_place,
+                                   WorldOptions{.ContentFolders = {ContentFolder()},
+                                                .LogSink = [&](const LogEntry& entry) { entries.push_back(entry); }});
+        std::vector<Ref<SceneObject>> objects;
+        for (int i = 0; i < objectCount; ++i) objects.push_back(SceneObject::Create(LetterName(i)));
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int i = 0; i < objectCount; ++i) logOne(i, objects[i].Get());
+        }
+        world.reset();
+
+        size_t lines = 0;
+        for (const LogEntry& entry : entries) lines += std::ranges::count(entry.Text, '\n') + 1;
+        EXPECT_LE(lines, mostLines) << name;
+        EXPECT_EQ(Accounted(entries), objectCount * frames) << name;
+        if (mostLines > 6) continue;
+        EXPECT_EQ(entries.size(), 6u) << name;
+        const std::string count = Format(
+            "{0} more messages like this were not shown, from {1} objects:", objectCount * frames - 5, objectCount);
+        EXPECT_THAT(entries.back().Text, testing::StartsWith(count)) << name;
+        EXPECT_EQ(entries.back().Context, "") << name;
+    }
 }
 
 }  // namespace
