@@ -180,5 +180,31 @@ TEST_F(Contacts2D, ABodyWeighsTheSameHoweverItsCollidersCameToBe) {
     }
 }
 
+TEST_F(Contacts2D, BodiesAndCollidersThatGoLeaveTheOthersFalling) {
+    Load(R"({"name": "Ground", "components": [{"class": "BoxCollider2D", "Size": [40, 1]}]})");
+    for (int i = 0; i < 6; ++i) {
+        Load(Format(R"({{"name": "Ball{0}", "position": [{1}, 2, 0], "components": [{{"class": "Rigidbody2D",
+                       "BodyType": "Dynamic"}}, {{"class": "CircleCollider2D"}}, {{"class": "ContactDiary2D"}}]}})",
+                    i, 2 * i));
+    }
+    // Some go in the same frame, some a step later, so that the remaining ones have moved up in between.
+    DestroyImmediate(Get<CircleCollider2D>("/Ball1"));
+    DestroyImmediate(Get<Rigidbody2D>("/Ball2"));
+    StepSeconds(0.1f);
+    DestroyImmediate(Get<SceneObject>("/Ball3"));
+    Get<Rigidbody2D>("/Ball4")->SetEnabled(false);
+    const float stoppedAt = Get<Transform>("/Ball4")->Position().y;
+    StepSeconds(1.5f);
+
+    for (const int kept : {0, 5}) {
+        EXPECT_NEAR(Get<Transform>(Format("/Ball{0}", kept))->Position().y, 1, 0.05f) << kept;
+        EXPECT_THAT(Diary(Format("/Ball{0}", kept)).Entries, ElementsAre("hit Ground")) << kept;
+    }
+    // Without their bodies the others stand still, and nothing touches them.
+    EXPECT_EQ(Get<Transform>("/Ball2")->Position().y, 2);
+    EXPECT_EQ(Get<Transform>("/Ball4")->Position().y, stoppedAt);
+    for (const int gone : {1, 2, 4}) EXPECT_THAT(Diary(Format("/Ball{0}", gone)).Entries, IsEmpty()) << gone;
+}
+
 }  // namespace
 }  // namespace test

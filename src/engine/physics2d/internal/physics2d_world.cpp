@@ -267,6 +267,7 @@ void Physics2DWorld::Run(Phase phase) {
 }
 
 void Physics2DWorld::Step(float seconds) {
+    CloseHoles();
     for (Body2D* body : _bodies) Guarded(body->Owner, "A 2D physics step", [&] { body->CatchUp(seconds); });
     _lastObject = nullptr;
     for (Fixture2D* fixture : _fixtures) Guarded(fixture->Owner, "A 2D physics step", [&] { fixture->CatchUp(); });
@@ -281,12 +282,38 @@ void Physics2DWorld::Step(float seconds) {
     Deliver();
 }
 
+template <class Member>
+void Physics2DWorld::Enlist(std::vector<Member*>& members, Member& member) {
+    member.Slot = members.size();
+    members.push_back(&member);
+}
+
+void Physics2DWorld::Add(Body2D& body) {
+    Enlist(_bodies, body);
+}
+
+void Physics2DWorld::Add(Fixture2D& fixture) {
+    Enlist(_fixtures, fixture);
+}
+
+void Physics2DWorld::CloseHoles() {
+    if (!std::exchange(_hasHoles, false)) return;
+    const auto close = [](auto& members) {
+        std::erase(members, nullptr);
+        for (size_t slot = 0; slot < members.size(); ++slot) members[slot]->Slot = slot;
+    };
+    close(_bodies);
+    close(_fixtures);
+}
+
 void Physics2DWorld::Remove(Body2D& body) {
-    std::erase(_bodies, &body);
+    _bodies[body.Slot] = nullptr;
+    _hasHoles = true;
 }
 
 void Physics2DWorld::Remove(Fixture2D& fixture) {
-    std::erase(_fixtures, &fixture);
+    _fixtures[fixture.Slot] = nullptr;
+    _hasHoles = true;
     const auto involves = [&](const auto& entry) {
         return entry.first.first == &fixture || entry.first.second == &fixture;
     };

@@ -28,6 +28,8 @@ struct Body2D {
     Physics2DWorld& World;
     Rigidbody2D* Owner;
     b2Body* Solid;
+    /// Its place among the world's bodies.
+    size_t Slot = 0;
 
 private:
     void WorkOutMass();
@@ -49,6 +51,8 @@ struct Fixture2D {
 
     Physics2DWorld& World;
     Collider2D* Owner;
+    /// Its place among the world's fixtures.
+    size_t Slot = 0;
 
 private:
     /// The pieces in the frame of the body that carries them.
@@ -80,9 +84,9 @@ public:
     void Step(float seconds);
 
     b2World& Box2D() { return _world; }
-    void Add(Body2D& body) { _bodies.push_back(&body); }
+    void Add(Body2D& body);
     void Remove(Body2D& body);
-    void Add(Fixture2D& fixture) { _fixtures.push_back(&fixture); }
+    void Add(Fixture2D& fixture);
     void Remove(Fixture2D& fixture);
     /// The collider's AttachedBody. While the fixtures catch up no game code runs, so the colliders of one object
     /// that are worked in one after the other share one search.
@@ -112,8 +116,15 @@ private:
     void Tell(const Report& report, const Ref<Collider2D>& own, const Ref<Collider2D>& other, Vector2 normal) const;
 
     b2World _world{{0, -9.81f}};
+    template <class Member>
+    static void Enlist(std::vector<Member*>& members, Member& member);
+    /// Closes the holes that removals have left, so that destroying many takes linear time.
+    void CloseHoles();
+
+    /// In the order in which they came; a removed one leaves a hole until the next step.
     std::vector<Body2D*> _bodies;
     std::vector<Fixture2D*> _fixtures;
+    bool _hasHoles = false;
     /// How many pieces of each pair of colliders touch.
     std::map<PairKey, int> _touching;
     /// Pairs of a rebuilt collider, which do not enter again, and whether each is a trigger's.
