@@ -59,8 +59,28 @@ void Physics2DOneObjectOfManyBoxes(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 
+/// Dynamic discs apart from each other, each an object of its own with a body: built, stepped once and destroyed.
+void Physics2DBodiesApart(benchmark::State& state) {
+    World world(DefaultOptions());
+    const int64_t count = state.range();
+    Measure(state, [&] {
+        const auto level = SceneObject::Create("Level");
+        for (int64_t i = 0; i < count; ++i) {
+            const Vector2 place{static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2};
+            Put<CircleCollider2D>(place, level->GetTransform())
+                ->AddComponent<Rigidbody2D>()
+                ->SetBodyType(RigidbodyType2D::Dynamic);
+        }
+        world.Step(StepTime);
+        Destroy(level);
+        world.Step(StepTime);
+    });
+    state.SetComplexityN(count);
+}
+
 BENCHMARK(Physics2DFirstStepOfTriggersSideBySide)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(Physics2DOneObjectOfManyBoxes)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Physics2DBodiesApart)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace bench
