@@ -155,5 +155,29 @@ TEST_F(Sounds, ASourceStopsAndAnswersForItsOwnSoundsAlone) {
     EXPECT_TRUE(sources[2]->IsPlaying());
 }
 
+TEST_F(Sounds, EachSourceEndsItsOwnSoundsAsTheyRunOut) {
+    AudioLoopback::Open();
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < 4; ++i) sources.push_back(Add<AudioSource>(R"("Clip": "@test/tone")"));
+    sources[0]->PlayOneShot(sources[0]->Clip());
+    sources[1]->SetLoop(true);
+    sources[1]->Play();
+    sources[2]->Play();
+    sources[3]->PlayOneShot(sources[3]->Clip());
+    StepSeconds(0.3f);
+    sources[3]->PlayOneShot(sources[3]->Clip());
+    StepSeconds(0.3f);
+
+    // The half-second tone has ended where it started first, and plays on where it started again.
+    const bool playing[] = {false, true, false, true};
+    for (size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(sources[i]->IsPlaying(), playing[i]) << i;
+    EXPECT_THAT(AudioLoopback::VoicesOf(*sources[1]), ElementsAre(VoiceSettings{1, 1, true}));
+    EXPECT_THAT(AudioLoopback::VoicesOf(*sources[3]), ElementsAre(VoiceSettings{1, 1, false}));
+    sources[0]->Play();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(sources[0]->IsPlaying());
+    EXPECT_FALSE(sources[3]->IsPlaying());
+}
+
 }  // namespace
 }  // namespace test

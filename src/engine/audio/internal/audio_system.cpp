@@ -34,19 +34,34 @@ VoiceSettings Sound::Settings() const {
 }
 
 template <class Condition>
-void AudioSystem::EndIf(Ending ending, Condition condition) {
-    std::erase_if(_sounds, [&](Sound& sound) {
+AudioSystem::SoundsBySource::iterator AudioSystem::EndIf(SoundsBySource::iterator own, Ending ending,
+                                                         Condition condition) {
+    std::erase_if(own->second, [&](Sound& sound) {
         if (!condition(sound)) return false;
         if (sound.Voice && ending == Ending::Cut) _mixer->Stop(*sound.Voice);
         if (sound.Voice) _mixer->Release(*sound.Voice);
-        const auto counted = _soundCounts.find(sound.Source.GetHandle());
-        if (--counted->second == 0) _soundCounts.erase(counted);
         return true;
     });
+    if (own->second.empty()) return _soundsBySource.erase(own);
+    return std::next(own);
+}
+
+template <class Condition>
+void AudioSystem::EndIf(const AudioSource& source, Ending ending, Condition condition) {
+    const auto own = _soundsBySource.find(source.GetHandle());
+    if (own != _soundsBySource.end()) EndIf(own, ending, condition);
+}
+
+std::span<const Sound> AudioSystem::SoundsOf(const AudioSource& source) const {
+    const auto own = _soundsBySource.find(source.GetHandle());
+    if (own == _soundsBySource.end()) return {};
+    return own->second;
 }
 
 void AudioSystem::Open(Mixer::Output output) {
-    for (Sound& sound : _sounds) sound.Voice.reset();
+    for (auto& [source, sounds] : _soundsBySource) {
+        for (Sound& sound : sounds) sound.Voice.reset();
+    }
     _mixer.emplace(output);
     ApplyMasterGain();
 }
@@ -67,42 +82,38 @@ void AudioSystem::ApplyMasterGain() {
 
 void AudioSystem::Start(Sound sound) {
     if (!sound.Clip || !sound.Source->IsActiveAndEnabled()) return;
-    const auto isSibling = [&](const Sound& other) { return other.IsOneShot && other.Source == sound.Source; };
-    if (sound.IsOneShot && HasSounds(*sound.Source) &&
-        std::ranges::count_if(_sounds, isSibling) == MostOneShotsOfASource) {
+    const auto isOneShot = [](const Sound& other) { return other.IsOneShot; };
+    if (sound.IsOneShot && std::ranges::count_if(SoundsOf(*sound.Source), isOneShot) == MostOneShotsOfASource) {
         bool isOldest = true;
-        EndIf(Ending::Cut, [&](const Sound& other) { return isSibling(other) && std::exchange(isOldest, false); });
+        EndIf(*sound.Source, Ending::Cut,
+              [&](const Sound& other) { return isOneShot(other) && std::exchange(isOldest, false); });
     }
     if (_mixer) sound.Voice = _mixer->Play(sound.Clip, sound.Settings());
-    _sounds.push_back(sound);
-    ++_soundCounts[sound.Source.GetHandle()];
+    _soundsBySource[sound.Source.GetHandle()].push_back(sound);
 }
 
 void AudioSystem::StopClip(const AudioSource& source) {
-    if (!HasSounds(source)) return;
-    EndIf(Ending::Cut, [&](const Sound& sound) { return sound.IsOf(source) && !sound.IsOneShot; });
+    EndIf(source, Ending::Cut, [](const Sound& sound) { return !sound.IsOneShot; });
 }
 
 void AudioSystem::StopAll(const AudioSource& source) {
-    if (!HasSounds(source)) return;
-    EndIf(Ending::Cut, [&](const Sound& sound) { return sound.IsOf(source); });
+    EndIf(source, Ending::Cut, [](const Sound&) { return true; });
 }
 
 void AudioSystem::Retune(const AudioSource& source) {
-    if (!HasSounds(source)) return;
-    for (const Sound& sound : _sounds) {
-        if (sound.Voice && sound.IsOf(source)) _mixer->Tune(*sound.Voice, sound.Settings());
+    for (const Sound& sound : SoundsOf(source)) {
+        if (sound.Voice) _mixer->Tune(*sound.Voice, sound.Settings());
     }
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return HasSounds(source);
+    return !SoundsOf(source).empty();
 }
 
 std::vector<VoiceSettings> AudioSystem::VoicesOf(const AudioSource& source) const {
     std::vector<VoiceSettings> voices;
-    for (const Sound& sound : _sounds) {
-        if (sound.Voice && sound.IsOf(source)) voices.push_back(_mixer->SettingsOf(*sound.Voice));
+    for (const Sound& sound : SoundsOf(source)) {
+        if (sound.Voice) voices.push_back(_mixer->SettingsOf(*sound.Voice));
     }
     return voices;
 }
@@ -110,7 +121,8 @@ std::vector<VoiceSettings> AudioSystem::VoicesOf(const AudioSource& source) cons
 void AudioSystem::Run(Phase phase) {
     if (phase != Phase::Input) return;
     // The sound card runs a little behind the frames: cutting a sound here would lose its tail.
-    EndIf(Ending::RingOut, [](Sound& sound) { return Advance(sound, Time::RealDelta()); });
+    const auto isOver = [](Sound& sound) { return Advance(sound, Time::RealDelta()); };
+    for (auto own = _soundsBySource.begin(); own != _soundsBySource.end();) own = EndIf(own, Ending::RingOut, isOver);
 }
 
 void AudioSystem::WhenApplicationPaused(bool isPaused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/internal/mixer.h"
@@ -19,7 +20,6 @@ struct Sound {
     /// Nothing while nobody can hear it.
     std::optional<Mixer::Voice> Voice;
 
-    bool IsOf(const AudioSource& source) const { return &*Source == &source; }
     VoiceSettings Settings() const;
 };
 
@@ -48,14 +48,20 @@ private:
     void Run(Phase phase) override;
     void WhenApplicationPaused(bool isPaused) override;
 
-    template <class Condition>
-    void EndIf(Ending ending, Condition condition);
-    bool HasSounds(const AudioSource& source) const { return _soundCounts.contains(source.GetHandle()); }
+    /// Each source's sounds, oldest first. A source finds its own without looking through the others', and one
+    /// that plays nothing has no entry.
+    using SoundsBySource = std::map<Handle, std::vector<Sound>>;
 
-    /// Oldest first.
-    std::vector<Sound> _sounds;
-    /// How many of the sounds each source has, so that a source that plays nothing is not looked for among them.
-    std::map<Handle, int> _soundCounts;
+    /// Ends those of one source's sounds that meet the condition; gives the next source's entry.
+    template <class Condition>
+    SoundsBySource::iterator EndIf(SoundsBySource::iterator own, Ending ending, Condition condition);
+    /// Ends those of the source's sounds that meet the condition, if it has any.
+    template <class Condition>
+    void EndIf(const AudioSource& source, Ending ending, Condition condition);
+    /// Empty when the source plays nothing.
+    std::span<const Sound> SoundsOf(const AudioSource& source) const;
+
+    SoundsBySource _soundsBySource;
     std::optional<Mixer> _mixer;
     bool _isMuted = false;
 };

@@ -56,6 +56,11 @@ bool IsSameShape(const std::vector<std::vector<Vector2>>& a, const std::vector<s
     return true;
 }
 
+/// A body of a Rigidbody2D works its mass out anew before the next step; a still body weighs nothing.
+void NoteShapesChanged(b2Body& body) {
+    if (auto* owner = reinterpret_cast<Body2D*>(body.GetUserData().pointer)) owner->NoteShapesChanged();
+}
+
 bool IsPresent(const Ref<Collider2D>& collider) {
     return collider && collider->IsActiveAndEnabled();
 }
@@ -68,6 +73,7 @@ Body2D::Body2D(Physics2DWorld& world, Rigidbody2D& owner) : World(world), Owner(
     definition.position = ToBox2D(position);
     definition.angle = angle;
     definition.linearVelocity = ToBox2D(owner._startVelocity);
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     Solid = world.Box2D().CreateBody(&definition);
     _writtenPosition = position;
     _writtenAngle = angle;
@@ -77,14 +83,17 @@ Body2D::Body2D(Physics2DWorld& world, Rigidbody2D& owner) : World(world), Owner(
 
 Body2D::~Body2D() {
     World.Remove(*this);
-    World.ForEachFixture([&](Fixture2D& fixture) { fixture.LoseBody(*Solid); });
+    for (b2Fixture* piece = Solid->GetFixtureList(); piece; piece = piece->GetNext()) OwnerOf(*piece).LoseBody(*Solid);
     World.Box2D().DestroyBody(Solid);
 }
 
 void Body2D::CatchUp(float seconds) {
     static constexpr b2BodyType Types[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};
     const b2BodyType type = Types[static_cast<int>(Owner->_bodyType)];
-    if (Solid->GetType() != type) Solid->SetType(type);
+    if (Solid->GetType() != type) {
+        Solid->SetType(type);
+        _isMassStale = true;
+    }
     Solid->SetGravityScale(Owner->GravityScale);
 
     const auto [position, angle] = PlanarPose(Owner->GetTransform());
@@ -103,6 +112,7 @@ void Body2D::CatchUp(float seconds) {
 }
 
 void Body2D::ApplyMass() {
+    if (std::exchange(_isMassStale, false)) WorkOutMass();
     if (Solid->GetType() != b2_dynamicBody || Solid->GetMass() <= 0) return;
     if (std::abs(Solid->GetMass() - Owner->_mass) <= 1e-6f) return;
     b2MassData mass;
@@ -110,6 +120,14 @@ void Body2D::ApplyMass() {
     mass.I *= Owner->_mass / mass.mass;
     mass.mass = Owner->_mass;
     Solid->SetMassData(&mass);
+}
+
+void Body2D::WorkOutMass() {
+    // The pieces weigh only here, so that the library does not work the mass out anew for each piece built or
+    // destroyed, with all the others.
+    for (b2Fixture* piece = Solid->GetFixtureList(); piece; piece = piece->GetNext()) piece->SetDensity(1);
+    Solid->ResetMassData();
+    for (b2Fixture* piece = Solid->GetFixtureList(); piece; piece = piece->GetNext()) piece->SetDensity(0);
 }
 
 void Body2D::WriteTransform() {
@@ -135,18 +153,8 @@ Fixture2D::~Fixture2D() {
     if (_stillBody) World.Box2D().DestroyBody(_stillBody);
 }
 
-Ref<Rigidbody2D> Fixture2D::Carrier() const {
-    return Owner->AttachedBody();
-}
-
-const Transform& Fixture2D::Frame() const {
-    const Ref<Rigidbody2D> carrier = Carrier();
-    return carrier ? carrier->GetTransform() : Owner->GetTransform();
-}
-
-std::vector<std::vector<Vector2>> Fixture2D::PiecesInFrame() {
+std::vector<std::vector<Vector2>> Fixture2D::PiecesInFrame(const Transform& frame) {
     const Transform& own = Owner->GetTransform();
-    const Transform& frame = Frame();
     if (_localVersion != Owner->ShapeVersion()) {
         // Cutting an outline into triangles is worth doing once for each shape.
         _localPieces = Owner->ConvexPieces();
@@ -165,7 +173,7 @@ std::vector<std::vector<Vector2>> Fixture2D::PiecesInFrame() {
 }
 
 void Fixture2D::CatchUp() {
-    const Ref<Rigidbody2D> carrier = Carrier();
+    Rigidbody2D* carrier = World.AttachedBodyOf(*Owner);
     b2Body* body = carrier && carrier->_body ? carrier->_body->Solid : nullptr;
     if (!body) {
         if (!_stillBody) {
@@ -181,13 +189,14 @@ void Fixture2D::CatchUp() {
 
     const Vector3 scale = Owner->GetTransform().LossyScale();
     // On its own object's frame a shape changes only with its measures.
-    const bool isOnOwnFrame = &Frame() == &Owner->GetTransform();
+    const Transform& frame = carrier ? carrier->GetTransform() : Owner->GetTransform();
+    const bool isOnOwnFrame = &frame == &Owner->GetTransform();
     const bool isUnchanged = body == _body && Owner->IsTrigger() == _builtAsTrigger &&
                              Owner->ShapeVersion() == _builtVersion && scale == _builtScale;
     if (isOnOwnFrame && isUnchanged) return;
     _builtScale = scale;
     const float radius = Owner->CircleRadius() * std::max(std::abs(scale.x), std::abs(scale.y));
-    std::vector<std::vector<Vector2>> pieces = PiecesInFrame();
+    std::vector<std::vector<Vector2>> pieces = PiecesInFrame(frame);
     const bool isSame = body == _body && IsSameShape(pieces, _builtPieces) && radius == _builtRadius &&
                         Owner->IsTrigger() == _builtAsTrigger && Owner->ShapeVersion() == _builtVersion;
     if (isSame) return;
@@ -203,9 +212,11 @@ void Fixture2D::CatchUp() {
 
 void Fixture2D::Build(b2Body& body, const std::vector<std::vector<Vector2>>& pieces, float radius) {
     _body = &body;
+    NoteShapesChanged(body);
     b2FixtureDef definition;
     definition.isSensor = Owner->IsTrigger();
-    definition.density = 1;
+    // The body works its mass out once all its pieces are built.
+    definition.density = 0;
     definition.friction = 0.4f;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     for (const auto& piece : pieces) {
@@ -230,12 +241,14 @@ void Fixture2D::Build(b2Body& body, const std::vector<std::vector<Vector2>>& pie
 void Fixture2D::LoseBody(b2Body& body) {
     if (_body != &body) return;
     World.BeginRebuilding(*this);
-    DropPieces();
     World.EndRebuilding();
+    _pieces.clear();
+    _builtPieces.clear();
     _body = nullptr;
 }
 
 void Fixture2D::DropPieces() {
+    if (!_pieces.empty()) NoteShapesChanged(*_body);
     for (b2Fixture* piece : _pieces) _body->DestroyFixture(piece);
     _pieces.clear();
     _builtPieces.clear();
@@ -254,8 +267,11 @@ void Physics2DWorld::Run(Phase phase) {
 }
 
 void Physics2DWorld::Step(float seconds) {
+    CloseHoles();
     for (Body2D* body : _bodies) Guarded(body->Owner, "A 2D physics step", [&] { body->CatchUp(seconds); });
+    _lastObject = nullptr;
     for (Fixture2D* fixture : _fixtures) Guarded(fixture->Owner, "A 2D physics step", [&] { fixture->CatchUp(); });
+    _lastObject = nullptr;
     for (Body2D* body : _bodies) body->ApplyMass();
     _world.Step(seconds, 8, 3);
     for (Body2D* body : _bodies) body->WriteTransform();
@@ -266,17 +282,53 @@ void Physics2DWorld::Step(float seconds) {
     Deliver();
 }
 
+template <class Member>
+void Physics2DWorld::Enlist(std::vector<Member*>& members, Member& member) {
+    member.Slot = members.size();
+    members.push_back(&member);
+}
+
+void Physics2DWorld::Add(Body2D& body) {
+    Enlist(_bodies, body);
+}
+
+void Physics2DWorld::Add(Fixture2D& fixture) {
+    Enlist(_fixtures, fixture);
+}
+
+void Physics2DWorld::CloseHoles() {
+    if (!std::exchange(_hasHoles, false)) return;
+    const auto close = [](auto& members) {
+        std::erase(members, nullptr);
+        for (size_t slot = 0; slot < members.size(); ++slot) members[slot]->Slot = slot;
+    };
+    close(_bodies);
+    close(_fixtures);
+}
+
 void Physics2DWorld::Remove(Body2D& body) {
-    std::erase(_bodies, &body);
+    _bodies[body.Slot] = nullptr;
+    _hasHoles = true;
 }
 
 void Physics2DWorld::Remove(Fixture2D& fixture) {
-    std::erase(_fixtures, &fixture);
+    _fixtures[fixture.Slot] = nullptr;
+    _hasHoles = true;
     const auto involves = [&](const auto& entry) {
         return entry.first.first == &fixture || entry.first.second == &fixture;
     };
     std::erase_if(_touching, involves);
     std::erase_if(_carried, involves);
+}
+
+Rigidbody2D* Physics2DWorld::AttachedBodyOf(const Collider2D& collider) {
+    // The search goes through all the components of the object, which may be a body of thousands of colliders.
+    const SceneObject* object = &collider.GetSceneObject();
+    if (object != _lastObject) {
+        _lastObjectsBody = collider.AttachedBody().Get();
+        _lastObject = object;
+    }
+    return _lastObjectsBody;
 }
 
 void Physics2DWorld::BeginRebuilding(Fixture2D& fixture) {
