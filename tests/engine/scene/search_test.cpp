@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
 namespace test {
@@ -169,6 +170,19 @@ const Search Searches[] = {
      },
      {"/Again"},
      {"/Again"}},
+    {"AcrossASceneLoadOnlyTheSurvivor",
+     [](SceneTest& scene) {
+         scene.WriteContent("next/scene.json",
+                            R"({"objects": [{"name": "Next", "components": [{"class": "Shade"}]}]})");
+         scene.Load(R"({"name": "Gone", "components": [{"class": "Lamp"}]},
+                       {"name": "Kept", "components": [{"class": "BrightLamp"}]})");
+         scene.Get("/Kept")->KeepAcrossLoads();
+         Scenes::LoadLater("next");
+         scene.Step(2);
+         EXPECT_TRUE(scene.Get("/Next"));
+     },
+     {"/Kept"},
+     {"/Kept"}},
 };
 
 class Searching : public SceneTest, public testing::WithParamInterface<Search> {};
