@@ -130,7 +130,35 @@ void FrameOfObjectsThatEachFailOnAnEmptyReference(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range());
 }
 
+/// The first frame of so many objects, each with a component that asks before it for a scene singleton that the
+/// scene does not have.
+void FirstFrameOfObjectsThatEachAskForAMissingSingleton(benchmark::State& state) {
+    WorldOptions options = DefaultOptions();
+    options.LogSink = [](const LogEntry&) {};
+    const ClassInfo& asker = ClassInfo::Require("LivesBridge", Component::StaticClass());
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            World world(options);
+            for (int64_t i = 0; i < state.range(); ++i) SceneObject::Create("Asker")->AddComponent(asker);
+            state.ResumeTiming();
+            world.Step(FrameTime);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
+/// A search of a scene of so many objects for a class of which it has none.
+void SearchForAClassThatTheSceneLacks(benchmark::State& state) {
+    const World world(DefaultOptions());
+    for (int64_t i = 0; i < state.range(); ++i) SceneObject::Create("Drifter")->AddComponent<Drifter>();
+    Measure(state, [] { benchmark::DoNotOptimize(FindFirst<EmptyReferenceUser>(Inactive::Include)); });
+}
+
 BENCHMARK(FrameOfObjectsThatEachFailOnAnEmptyReference)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameOfObjectsThatEachAskForAMissingSingleton)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchForAClassThatTheSceneLacks)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LogAWarningOfItsOwnForEachObject)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfMovingObjects)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstantiateHundredTimesHundred)->Unit(benchmark::kMillisecond);

@@ -138,12 +138,7 @@ void SceneColorInfoGenericMono::CacheColorsToColorDataSO(engine::Ref<ColorDataBa
     if (!theme) return;
     ColorDataGenericSerializable& data = theme->ColorData;
     data.CacheDicts(this);
-    std::vector<engine::Ref<ColorDataAssignBaseMono>> assigners;
-    for (const auto top : engine::TopObjects()) {
-        for (const auto assigner : top->GetComponentsInChildren<ColorDataAssignBaseMono>(engine::Inactive::Include)) {
-            assigners.push_back(assigner);
-        }
-    }
+    const auto assigners = engine::FindAll<ColorDataAssignBaseMono>(engine::Inactive::Include);
     theme->CheckIDsInScene();
     for (const auto assigner : assigners) assigner->Cache(data);
 }

@@ -10,11 +10,7 @@ constexpr float NearPlaneMargin = 1.1f;
 }  // namespace
 
 void CanvasesAdjuster::Setup() {
-    Canvases found;
-    for (const auto& top : engine::TopObjects()) {
-        found = CombineWith(found, top->GetComponentsInChildren<engine::Canvas>(engine::Inactive::Include));
-    }
-    allCanvases = std::move(found);
+    allCanvases = engine::FindAll<engine::Canvas>(engine::Inactive::Include);
     _isSetUp = true;
 }
 

@@ -67,7 +67,10 @@ Component& SceneObject::Attach(const ClassInfo& componentClass) {
     if (componentClass.IsA(Transform::StaticClass()) != _components.empty()) {
         throw DataError("an object has exactly one transform");
     }
-    Component& component = *_components.emplace_back(componentClass.Create<Component>().release());
+    std::unique_ptr<Component> made = componentClass.Create<Component>();
+    GetSystem<Scene>().CountIn(componentClass);
+    _components.push_back(made.get());
+    Component& component = *made.release();
     if (!_transform) _transform = static_cast<Transform*>(&component);
     component._sceneObject = this;
     component._transform = _transform;

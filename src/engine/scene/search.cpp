@@ -32,7 +32,12 @@ void VisitScene(Inactive inactive, ComponentVisitor visitor) {
     GetSystem<Scene>().Tops().VisitComponents(inactive, visitor);
 }
 
+bool MayFind(const ClassInfo& componentClass) {
+    return GetSystem<Scene>().MayHold(componentClass);
+}
+
 Component* FindFirstOfClass(const ClassInfo& componentClass) {
+    if (!MayFind(componentClass)) return nullptr;
     return FindComponent([&](const Component& component) { return component.GetClass().IsA(componentClass); });
 }
 

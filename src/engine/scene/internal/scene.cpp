@@ -58,6 +58,19 @@ void Scene::FillOwnReferences(Component& component) {
     }
 }
 
+bool Scene::MayHold(const ClassInfo& componentClass) const {
+    const auto held = _heldOfClass.find(&componentClass);
+    return held != _heldOfClass.end() && held->second > 0;
+}
+
+void Scene::CountIn(const ClassInfo& componentClass) {
+    for (const ClassInfo* lineage = &componentClass; lineage; lineage = lineage->Base()) ++_heldOfClass[lineage];
+}
+
+void Scene::CountOut(const ClassInfo& componentClass) {
+    for (const ClassInfo* lineage = &componentClass; lineage; lineage = lineage->Base()) --_heldOfClass.at(lineage);
+}
+
 std::string Scene::FileOfTemplate(const SceneObject& top) const {
     const auto entry = _templateFiles.find(top);
     return entry == _templateFiles.end() ? "" : entry->second;

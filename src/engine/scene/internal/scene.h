@@ -34,6 +34,14 @@ public:
     void UpdateActivity(SceneObject& object);
     void AssignSerial(Component& component) { component._serial = ++_lastSerial; }
 
+    /// Whether some object, in the scene or in a template, holds a component of that class or of one derived from it.
+    /// Without one, a search of the scene for the class finds nothing.
+    bool MayHold(const ClassInfo& componentClass) const;
+    /// Counts a component that an object is about to hold. Throwing, it may leave too high a count, never too low.
+    void CountIn(const ClassInfo& componentClass);
+    /// Counts a component that no object holds any more. It allocates nothing.
+    void CountOut(const ClassInfo& componentClass);
+
     /// `target` is a scene object, a component or an asset.
     void DestroyLater(Object& target, float delay);
     void DestroyNow(Object& target);
@@ -69,6 +77,8 @@ private:
     SiblingList _dormant;
     std::unordered_map<Ref<SceneObject>, std::string> _templateFiles;
     uint64_t _lastSerial = 0;
+    /// For each class that one has ever held, how many components of it or of a class derived from it the objects hold.
+    std::unordered_map<const ClassInfo*, size_t> _heldOfClass;
     /// A stack shared by nested activations, so that switching an object allocates nothing.
     std::vector<Component*> _changed;
     std::vector<Doomed> _doomed;

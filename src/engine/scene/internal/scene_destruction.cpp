@@ -114,11 +114,18 @@ void Scene::Bury(SceneObject& object) {
         buried._children.ForEach([&](SceneObject& child) { self(self, child); });
     };
     release(release, object);
-    _graveyard.push_back(object._siblings->Remove(object));
+    std::unique_ptr<SceneObject> buried = object._siblings->Remove(object);
+    // Counted out only once the whole hierarchy has left: until then a hook might still find it.
+    buried->VisitComponents(Reach::Descendants, Inactive::Include, [this](const Component& component) {
+        CountOut(component.GetClass());
+        return false;
+    });
+    _graveyard.push_back(std::move(buried));
 }
 
 void Scene::Bury(Component& component) {
     std::erase(component.GetSceneObject()._components, &component);
+    CountOut(component.GetClass());
     component.ReleaseHandle();
     _graveyard.emplace_back(&component);
 }
