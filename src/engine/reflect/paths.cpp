@@ -48,14 +48,7 @@ struct OpenedFile {
 };
 
 std::string KindOf(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory: return "it is a folder";
-        case fs::file_type::fifo: return "it is a FIFO";
-        case fs::file_type::character: return "it is a character device";
-        case fs::file_type::block: return "it is a block device";
-        case fs::file_type::socket: return "it is a socket";
-        default: return "it is no regular file";
-    }
+    return "it is " + NameOfKind(type);
 }
 
 fs::file_type TypeOf(mode_t mode) {
@@ -115,6 +108,17 @@ FileReading ReadToEnd(int file, std::uintmax_t size, std::uintmax_t largest) {
 }
 
 }  // namespace
+
+std::string NameOfKind(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::character: return "a character device";
+        case fs::file_type::block: return "a block device";
+        case fs::file_type::socket: return "a socket";
+        default: return "no regular file";
+    }
+}
 
 PathExamination ExaminePath(const fs::path& path) {
     if (path.empty()) return {fs::file_type::not_found, {}};

@@ -23,6 +23,9 @@ struct PathExamination {
 /// long, a folder that may not be entered, a file on the way, a loop of links or a working folder that has gone.
 PathExamination ExaminePath(const std::filesystem::path& path);
 
+/// What stands where a regular file is wanted, in words, such as "a folder" or "a FIFO".
+std::string NameOfKind(std::filesystem::file_type type);
+
 /// Takes what is not a folder, one entry at a time; answers whether the walk goes on.
 using FolderVisit = std::function<bool(const std::filesystem::directory_entry&)>;
 /// Told of a folder from where its reading failed, and why.

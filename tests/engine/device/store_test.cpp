@@ -616,7 +616,7 @@ TEST_F(StoredProgress, EachFailureOfTheOpeningIsToldOnceAndKeepsWhatStillReads) 
          },
          0,
          false,
-         {"store.db is a pipe, where the store keeps a file. This run saves nothing"}},
+         {"store.db is a FIFO, where the store keeps a file. This run saves nothing"}},
         {"a folder in the place of the log",
          [this] {
              fs::create_directory(DataFolder() / "store.db-wal");

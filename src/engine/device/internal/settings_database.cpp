@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/device/internal/store_pages.h"
+#include "engine/reflect/paths.h"
 #include "engine/reflect/text.h"
 #include "engine/scene/log.h"
 
@@ -93,15 +94,10 @@ bool LacksSharedMemory(const DatabaseError& error) {
 std::string NoFileAt(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code error;
-    switch (fs::status(file, error).type()) {
-        case fs::file_type::directory: return "a folder";
-        case fs::file_type::fifo: return "a pipe";
-        case fs::file_type::socket: return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character: return "a device";
-        case fs::file_type::unknown: return "something that is no file";
-        default: return {};
-    }
+    const fs::file_type type = fs::status(file, error).type();
+    const bool isFileOrNothing =
+        type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none;
+    return isFileOrNothing ? "" : NameOfKind(type);
 }
 
 bool HoldsAnything(const std::filesystem::path& file) {
