@@ -167,9 +167,10 @@ private:
     static void Copy(const std::filesystem::path& original, const std::filesystem::path& copy) {
         namespace fs = std::filesystem;
         std::error_code error;
-        if (fs::exists(original, error)) fs::copy_file(original, copy, error);
+        const bool isThere = fs::exists(original, error);
+        if (isThere) fs::copy_file(original, copy, error);
         // The copy takes the original's modes, which may let nobody write it: the log is replayed into it.
-        if (!error && fs::exists(copy)) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
+        if (isThere && !error) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
         if (error) throw DatabaseError(DatabaseError::Kind::MayClear, error.message());
     }
 
