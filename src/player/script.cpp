@@ -114,7 +114,7 @@ bool TouchesTheStoreAlone(std::string_view line) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::istream& script, std::string scriptName, std::ostream& output)
-    : _script(script), _scriptName(std::move(scriptName)), _output(output) {}
+    : _script(script), _scriptName(engine::Shown(scriptName, engine::LongestPath)), _output(output) {}
 
 bool ScriptRunner::RunStoreHead() {
     while (NextLine() && TouchesTheStoreAlone(NextLine()->Text)) {
@@ -151,8 +151,8 @@ bool ScriptRunner::RunNextLine() {
         Execute(line.Text);
         return true;
     } catch (const std::exception& error) {
-        const std::string script = engine::Shown(_scriptName, engine::LongestPath);
-        engine::Log::Error(Format("{0}:{1}: {2}: {3}", script, line.Number, engine::Shown(line.Text), error.what()));
+        engine::Log::Error(
+            Format("{0}:{1}: {2}: {3}", _scriptName, line.Number, engine::Shown(line.Text), error.what()));
         return false;
     }
 }

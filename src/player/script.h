@@ -53,6 +53,7 @@ private:
     void Screenshot(std::string_view arguments);
 
     std::istream& _script;
+    /// As every message shows it: shortened, and on one line.
     std::string _scriptName;
     int _linesRead = 0;
     std::optional<Line> _nextLine;

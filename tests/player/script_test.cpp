@@ -36,5 +36,15 @@ TEST_F(ScriptReading, AScriptThatCannotBeReadToItsEndFailsWhereItStops) {
     }
 }
 
+// The script's name went whole into this message, where every other message of the script shortens and escapes it.
+TEST_F(ScriptReading, TheNameOfAScriptThatCannotBeReadIsShownOnOneLine) {
+    ExhaustedBuffer buffer("// one\n");
+    std::istream script(&buffer);
+    std::ostringstream output;
+    player::ScriptRunner runner(script, "a\nb.play", output);
+    EXPECT_FALSE(runner.Run([] { return true; }));
+    EXPECT_EQ(Logged(R"(a\nb.play:2: the script cannot be read from here)"), 1);
+}
+
 }  // namespace
 }  // namespace test
